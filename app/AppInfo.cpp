@@ -1,0 +1,3 @@
+namespace mj {
+const char* AppName() { return "Moon Journey"; }
+}  // namespace mj

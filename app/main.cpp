@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Moon Journey");
+    return 0;
+}

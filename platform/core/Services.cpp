@@ -1,0 +1,10 @@
+#include "Services.h"
+
+namespace mj {
+
+Services& Platform() {
+    static Services services;
+    return services;
+}
+
+}  // namespace mj
