@@ -40,3 +40,10 @@ public:
 using ComponentReader = std::function<void(Node& node, const nlohmann::json& data, LoadContext& ctx)>;
 
 }  // namespace mj
+
+#include <unordered_map>
+
+namespace mj {
+// Component readers by their "type" string; each engine area adds its own.
+using ComponentReaders = std::unordered_map<std::string, ComponentReader>;
+}  // namespace mj

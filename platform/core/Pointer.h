@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Math.h"
+
+namespace mj {
+
+// One pointer event in screen pixels (origin bottom-left, y up). Mouse and touch both become
+// these; the backend keeps only the first finger down until it is lifted.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Cancel };  // Cancel: released without a click
+    Kind kind = Kind::Down;
+    Vec2 position{};
+};
+
+}  // namespace mj
