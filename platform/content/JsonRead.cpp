@@ -10,7 +10,9 @@ const nlohmann::json* Get(const nlohmann::json& j, const char* key) {
     return it == j.end() || it->is_null() ? nullptr : &*it;
 }
 
-std::string Expect(const char* key, const char* what) { return std::string("\"") + key + "\" must be " + what; }
+std::string Expect(const char* key, const char* what) {
+    return std::string("\"") + key + "\" must be " + what;
+}
 }  // namespace
 
 float Float(const nlohmann::json& j, const char* key, float fallback, LoadContext& ctx) {

@@ -18,13 +18,13 @@ class AudioClip;
 
 // A fault in our own content; the message names the file and the node path.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // What a component reader may ask of the loader while it reads one node.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     virtual SpriteRef GetSprite(std::string_view name) = 0;
     virtual std::shared_ptr<const AudioClip> GetClip(std::string_view name) = 0;

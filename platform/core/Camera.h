@@ -7,13 +7,15 @@ namespace mj {
 
 // Orthographic camera looking down +z from its position; size is half the visible height.
 class Camera {
-public:
+  public:
     explicit Camera(const Screen& screen) : _screen(&screen) {}
 
     float orthographicSize = 7.68f;
     Vec3 position{0, 0, -10};
 
-    float Aspect() const { return _screen->Height() > 0 ? float(_screen->Width()) / float(_screen->Height()) : 1.0f; }
+    float Aspect() const {
+        return _screen->Height() > 0 ? float(_screen->Width()) / float(_screen->Height()) : 1.0f;
+    }
     float PixelsPerUnit() const { return _screen->Height() / (2.0f * orthographicSize); }
     // Screen pixels (y up) plus a depth in front of the camera to a world point.
     Vec3 ScreenToWorld(Vec3 screen) const {
@@ -32,7 +34,7 @@ public:
         return {position.x - w / 2, position.y - h / 2, w, h};
     }
 
-private:
+  private:
     const Screen* _screen;
 };
 

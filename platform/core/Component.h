@@ -9,7 +9,7 @@ class RenderQueue;
 
 // Something attached to a node. Components live as long as their node (the whole run).
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Node* GetNode() const { return _node; }
 
@@ -24,7 +24,7 @@ public:
 
     bool enabled = true;
 
-private:
+  private:
     friend class Node;
     Node* _node = nullptr;
 };
@@ -32,7 +32,7 @@ private:
 // CRTP helper: a copyable component gets Clone() for free.
 template <class Derived>
 class ComponentOf : public Component {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

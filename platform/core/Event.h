@@ -10,7 +10,7 @@ namespace mj {
 
 // Removes its handler from the event when destroyed or reset; safe if the event is gone first.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> unsubscribe) : _unsubscribe(std::move(unsubscribe)) {}
     Subscription(Subscription&& o) noexcept : _unsubscribe(std::exchange(o._unsubscribe, nullptr)) {}
@@ -29,7 +29,7 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(_unsubscribe); }
 
-private:
+  private:
     std::function<void()> _unsubscribe;
 };
 
@@ -37,7 +37,7 @@ private:
 // from the next call; a handler removed during a call is not run afterwards in it.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : _state(std::make_shared<State>()) {}
@@ -64,7 +64,7 @@ public:
     void Clear() { _state->entries.clear(); }
     size_t Count() const { return _state->entries.size(); }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         std::shared_ptr<Handler> handler;

@@ -36,7 +36,9 @@ void Node::SetPosition(Vec3 world) {
     _localPosition = {p.x, p.y, z};
 }
 
-Vec3 Node::Rotation() const { return _parent ? _parent->Rotation() + _localRotation : _localRotation; }
+Vec3 Node::Rotation() const {
+    return _parent ? _parent->Rotation() + _localRotation : _localRotation;
+}
 
 void Node::SetRotation(Vec3 worldDegrees) {
     _localRotation = _parent ? worldDegrees - _parent->Rotation() : worldDegrees;
@@ -48,7 +50,9 @@ Vec3 Node::LossyScale() const {
     return {p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
 }
 
-Node* Node::Child(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+Node* Node::Child(size_t index) const {
+    return index < _children.size() ? _children[index].get() : nullptr;
+}
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     assert(child && !child->_parent);

@@ -14,7 +14,7 @@ namespace mj {
 // A node of the one scene tree. Positions are world units, rotations are Euler degrees
 // (2D uses z), scales are local factors. A node owns its children and components.
 class Node {
-public:
+  public:
     explicit Node(std::string name = {});
     ~Node();
     Node(const Node&) = delete;
@@ -59,7 +59,7 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);  // clamped to the valid range
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(ChildCount()) + 1); }
+    void SetAsLastSibling() { SetSiblingIndex(_parent ? static_cast<int>(_parent->ChildCount()) - 1 : 0); }
     bool IsDescendantOf(const Node* other) const;
 
     // Slash path below this node ("Ship/Parts/Head"); empty segments are skipped.
@@ -109,7 +109,7 @@ public:
         for (auto& ch : _children) ch->Visit(f);
     }
 
-private:
+  private:
     std::unique_ptr<Node> Detach();
 
     bool _active = true;

@@ -7,7 +7,7 @@ namespace mj {
 
 // Seeded random source, so headless runs repeat exactly.
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = 1) : _engine(seed) {}
     void Seed(uint32_t seed) { _engine.seed(seed); }
     // A real number in [a, b]; both ends can come up.
@@ -24,7 +24,7 @@ public:
         return d(_engine);
     }
 
-private:
+  private:
     std::mt19937 _engine;
 };
 

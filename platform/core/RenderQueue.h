@@ -15,11 +15,11 @@ enum class RenderSpace : uint8_t { World, Screen };  // world units, or screen p
 struct DrawQuad {
     RenderSpace space = RenderSpace::World;
     const Sprite* sprite = nullptr;
-    Vec2 position{};          // where the pivot lands
-    Vec2 size{1, 1};          // drawn size; negative flips
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 of the drawn rectangle
-    float rotation = 0;       // degrees, counter-clockwise
-    Rect uv{0, 0, 1, 1};      // part of the sprite, 0..1 from its lower-left corner
+    Vec2 position{};         // where the pivot lands
+    Vec2 size{1, 1};         // drawn size; negative flips
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of the drawn rectangle
+    float rotation = 0;      // degrees, counter-clockwise
+    Rect uv{0, 0, 1, 1};     // part of the sprite, 0..1 from its lower-left corner
     Color color{};
     int sortingOrder = 0;
 };
@@ -56,7 +56,7 @@ struct DrawText {
 // What a frame draws. World items are sorted by sorting order (ties keep submission order, which
 // is tree order); screen items come after all world items, in submission order.
 class RenderQueue {
-public:
+  public:
     struct Item {
         enum Kind : uint8_t { Quad, Mesh, Text } kind;
         uint32_t index;
@@ -82,7 +82,7 @@ public:
     std::vector<DrawText> texts;
     std::vector<Item> items;
 
-private:
+  private:
     template <class T>
     void Push(Item::Kind kind, std::vector<T>& store, T value) {
         int order = value.sortingOrder;

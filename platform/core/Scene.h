@@ -8,13 +8,13 @@ namespace mj {
 
 // The one scene tree. Its root is an unnamed node that holds the top-level nodes.
 class Scene {
-public:
+  public:
     Node& Root() { return _root; }
     const Node& Root() const { return _root; }
     // First node with this name anywhere in the scene (tree order), active or not.
     Node* Find(std::string_view name) const { return _root.FindDescendant(name); }
 
-private:
+  private:
     Node _root{""};
 };
 

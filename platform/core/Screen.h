@@ -9,11 +9,13 @@ enum class Orientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpside
 
 // The drawable surface in pixels (origin bottom-left, y up) and its safe area.
 class Screen {
-public:
+  public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Rect SafeArea() const { return _hasSafeArea ? _safeArea : Rect{0, 0, float(_width), float(_height)}; }
-    Orientation CurrentOrientation() const { return _width >= _height ? Orientation::LandscapeLeft : Orientation::Portrait; }
+    Orientation CurrentOrientation() const {
+        return _width >= _height ? Orientation::LandscapeLeft : Orientation::Portrait;
+    }
 
     void Resize(int width, int height) {
         if (width == _width && height == _height) return;
@@ -29,7 +31,7 @@ public:
 
     Event<int, int> OnResize;
 
-private:
+  private:
     int _width = 1280, _height = 720;
     Rect _safeArea{};
     bool _hasSafeArea = false;

@@ -25,7 +25,9 @@ Rect SpriteRenderer::WorldBounds() const {
     if (!sprite) return {};
     Affine2 m = GetNode()->WorldMatrix();
     float x0 = -sprite->pivot.x * sprite->width, y0 = -sprite->pivot.y * sprite->height;
-    Vec2 corners[4] = {{x0, y0}, {x0 + sprite->width, y0}, {x0, y0 + sprite->height},
+    Vec2 corners[4] = {{x0, y0},
+                       {x0 + sprite->width, y0},
+                       {x0, y0 + sprite->height},
                        {x0 + sprite->width, y0 + sprite->height}};
     Vec2 lo = m.Apply(corners[0]), hi = lo;
     for (Vec2 c : corners) {

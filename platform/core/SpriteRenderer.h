@@ -8,7 +8,7 @@ namespace mj {
 
 // Draws a sprite at its node, tinted by colour, ordered by sortingOrder (higher on top).
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
-public:
+  public:
     SpriteRef sprite;
     Color color{};
     int sortingOrder = 0;

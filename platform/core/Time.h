@@ -23,11 +23,11 @@ struct Time {
 
 // Headless runs step a fixed 1/frameRate each frame.
 class FixedStepClock {
-public:
+  public:
     explicit FixedStepClock(int framesPerSecond = 30) : _step(1.0f / float(framesPerSecond)) {}
     float Step() const { return _step; }
 
-private:
+  private:
     float _step;
 };
 

@@ -1,3 +1,0 @@
-namespace mj {
-const char* AppName() { return "Moon Journey"; }
-}  // namespace mj

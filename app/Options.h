@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace mj {
+
+// Command-line flags for tests and tools; a player needs none.
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    int width = 1280, height = 720;
+    bool sizeGiven = false;
+    std::optional<Rect> safeArea;  // pixels, origin bottom-left
+    unsigned seed = 1;
+    std::string dataDir;  // empty: the per-user preferences folder
+    std::string script;
+    std::string trace;
+    std::string screenshotDir;
+    std::string audioOut;
+    float maxSeconds = 0;  // game seconds; 0 = no limit
+};
+
+class OptionsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+std::string OptionsHelp();
+
+}  // namespace mj

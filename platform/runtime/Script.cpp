@@ -1,0 +1,151 @@
+#include "Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace mj {
+
+namespace {
+
+struct LineReader {
+    std::vector<std::string> words;
+    std::string where;
+
+    [[noreturn]] void Fail(const std::string& message) const { throw ScriptError(where + ": " + message); }
+
+    void Expect(size_t count, const char* usage) const {
+        if (words.size() != count) Fail(std::string("expected \"") + usage + "\"");
+    }
+
+    float Number(size_t i) const {
+        const std::string& w = words[i];
+        size_t used = 0;
+        float value = 0;
+        try {
+            value = std::stof(w, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != w.size() || !std::isfinite(value)) Fail("\"" + w + "\" is not a number");
+        return value;
+    }
+
+    float Seconds(size_t i) const {
+        float s = Number(i);
+        if (s < 0) Fail("a time can not be negative");
+        return s;
+    }
+
+    int Pixels(size_t i) const {
+        float v = Number(i);
+        if (v < 1 || v != std::floor(v)) Fail("\"" + words[i] + "\" must be a whole number of pixels");
+        return int(v);
+    }
+
+    bool IsNode(size_t i) const { return i < words.size() && !words[i].empty() && words[i][0] == '@'; }
+
+    // Reads a point at i (one "@path" word or two numbers); returns the index after it.
+    size_t Point(size_t i, ScriptPoint& out) const {
+        if (i >= words.size()) Fail("a point is missing");
+        if (IsNode(i)) {
+            out.nodePath = words[i].substr(1);
+            if (out.nodePath.empty()) Fail("\"@\" needs a node path");
+            return i + 1;
+        }
+        if (i + 1 >= words.size()) Fail("a point needs X and Y");
+        out.pixels = {Number(i), Number(i + 1)};
+        return i + 2;
+    }
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::string code = line.substr(0, line.find('#'));
+    std::istringstream in(code);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+ScriptCommand ParsePointCommand(const LineReader& r, ScriptCommand c, const char* usage) {
+    size_t next = r.Point(1, c.from);
+    if (next != r.words.size()) r.Fail(std::string("expected \"") + usage + "\"");
+    return c;
+}
+
+ScriptCommand ParseDrag(const LineReader& r, ScriptCommand c) {
+    size_t next = r.Point(1, c.from);
+    next = r.Point(next, c.to);
+    if (next + 1 != r.words.size()) r.Fail("expected \"drag X1 Y1 X2 Y2 SECONDS\" or \"drag @A @B SECONDS\"");
+    c.seconds = r.Seconds(next);
+    return c;
+}
+
+ScriptCommand ParseLine(const LineReader& r) {
+    using K = ScriptCommand::Kind;
+    const std::string& verb = r.words[0];
+    ScriptCommand c;
+    if (verb == "wait") {
+        r.Expect(2, "wait SECONDS");
+        c.kind = K::Wait;
+        c.seconds = r.Seconds(1);
+    } else if (verb == "press" || verb == "move" || verb == "tap") {
+        c.kind = verb == "press" ? K::Press : verb == "move" ? K::Move : K::Tap;
+        c = ParsePointCommand(r, c, (verb + " X Y or " + verb + " @Node/Path").c_str());
+    } else if (verb == "release") {
+        r.Expect(1, "release");
+        c.kind = K::Release;
+    } else if (verb == "drag") {
+        c.kind = K::Drag;
+        c = ParseDrag(r, c);
+    } else if (verb == "wait-state") {
+        if (r.words.size() != 2 && r.words.size() != 3) r.Fail("expected \"wait-state NAME [SECONDS]\"");
+        c.kind = K::WaitState;
+        c.text = r.words[1];
+        c.seconds = r.words.size() == 3 ? r.Seconds(2) : 0;
+    } else if (verb == "screenshot") {
+        r.Expect(2, "screenshot NAME");
+        c.kind = K::Screenshot;
+        c.text = r.words[1];
+        if (c.text.find_first_of("/\\") != std::string::npos || c.text == "." || c.text == "..")
+            r.Fail("a screenshot name can not be a path");
+    } else if (verb == "resize") {
+        r.Expect(3, "resize WIDTH HEIGHT");
+        c.kind = K::Resize;
+        c.width = r.Pixels(1);
+        c.height = r.Pixels(2);
+    } else if (verb == "quit") {
+        r.Expect(1, "quit");
+        c.kind = K::Quit;
+    } else {
+        r.Fail("unknown command \"" + verb + "\"");
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        LineReader r{Words(line), fileName + ":" + std::to_string(number)};
+        if (r.words.empty()) continue;
+        ScriptCommand c = ParseLine(r);
+        c.line = number;
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> LoadScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError(path + ": can not open the script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), path);
+}
+
+}  // namespace mj

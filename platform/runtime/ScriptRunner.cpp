@@ -1,0 +1,102 @@
+#include "ScriptRunner.h"
+
+#include <algorithm>
+
+namespace mj {
+
+namespace {
+constexpr float TIME_EPSILON = 1e-4f;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName)
+    : _commands(std::move(commands)), _fileName(std::move(fileName)) {}
+
+void ScriptRunner::Step(float deltaTime, ScriptHost& host) {
+    while (!Done()) {
+        if (!Run(_commands[_index], deltaTime, host)) return;
+        ++_index;
+        _started = false;
+        _phase = 0;
+        _elapsed = 0;
+    }
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c, float deltaTime, ScriptHost& host) {
+    using K = ScriptCommand::Kind;
+    bool first = !_started;
+    _started = true;
+    if (!first) _elapsed += deltaTime;
+    switch (c.kind) {
+        case K::Wait:
+            return _elapsed + TIME_EPSILON >= c.seconds;
+        case K::Press:
+            Send(host, PointerEvent::Kind::Down, Resolve(c.from, c, host));
+            return true;
+        case K::Move:
+            Send(host, PointerEvent::Kind::Move, Resolve(c.from, c, host));
+            return true;
+        case K::Release:
+            Send(host, PointerEvent::Kind::Up, _last);
+            return true;
+        case K::Tap:
+        case K::Drag:
+            return RunTimed(c, host);
+        case K::WaitState:
+            return RunWaitState(c, host);
+        case K::Screenshot:
+            host.Screenshot(c.text);
+            return true;
+        case K::Resize:
+            host.Resize(c.width, c.height);
+            return true;
+        case K::Quit:
+            host.Quit();
+            _index = _commands.size() - 1;
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunTimed(const ScriptCommand& c, ScriptHost& host) {
+    if (_phase == 0) {
+        _from = Resolve(c.from, c, host);
+        _to = c.kind == ScriptCommand::Kind::Drag ? Resolve(c.to, c, host) : _from;
+        Send(host, PointerEvent::Kind::Down, _from);
+        _phase = c.kind == ScriptCommand::Kind::Drag ? 1 : 2;
+        return false;
+    }
+    if (_phase == 1) {
+        float t = c.seconds <= 0 ? 1.0f : std::min(1.0f, _elapsed / c.seconds);
+        Send(host, PointerEvent::Kind::Move, _from + (_to - _from) * t);
+        if (t >= 1.0f || _elapsed + TIME_EPSILON >= c.seconds) _phase = 2;
+        return false;
+    }
+    Send(host, PointerEvent::Kind::Up, _to);
+    return true;
+}
+
+bool ScriptRunner::RunWaitState(const ScriptCommand& c, ScriptHost& host) {
+    if (host.CurrentState() == c.text) return true;
+    if (c.seconds > 0 && _elapsed > c.seconds + TIME_EPSILON)
+        Fail(c, "state \"" + c.text + "\" not reached within " + std::to_string(c.seconds) + " s (now \"" +
+                    host.CurrentState() + "\")");
+    return false;
+}
+
+Vec2 ScriptRunner::Resolve(const ScriptPoint& p, const ScriptCommand& c, ScriptHost& host) const {
+    if (p.nodePath.empty()) return p.pixels;
+    std::optional<Vec2> at = host.NodeScreenPosition(p.nodePath);
+    if (!at) Fail(c, "no node \"" + p.nodePath + "\" on screen");
+    return *at;
+}
+
+void ScriptRunner::Send(ScriptHost& host, PointerEvent::Kind kind, Vec2 at) {
+    _last = at;
+    host.Pointer(PointerEvent{kind, at});
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) const {
+    throw ScriptError(_fileName + ":" + std::to_string(c.line) + ": " + message);
+}
+
+}  // namespace mj

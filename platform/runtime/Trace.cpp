@@ -1,0 +1,38 @@
+#include "Trace.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Time.h"
+
+namespace mj {
+
+Trace::~Trace() {
+    if (_file) std::fclose(_file);
+}
+
+bool Trace::Open(const std::string& path) {
+    if (_file) std::fclose(_file);
+    _file = std::fopen(path.c_str(), "w");
+    return _file != nullptr;
+}
+
+std::string Trace::Format(const TraceRecord& record) const {
+    nlohmann::ordered_json j;
+    // Game time rounded to the millisecond keeps lines short and stable.
+    j["t"] = std::round(_time->time * 1000.0) / 1000.0;
+    j["ev"] = record.Ev();
+    for (auto& [key, value] : record.Fields()) std::visit([&](auto& v) { j[key] = v; }, value);
+    return j.dump();
+}
+
+void Trace::Emit(const TraceRecord& record) {
+    if (!_file) return;
+    std::string line = Format(record);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), _file);
+    std::fflush(_file);
+}
+
+}  // namespace mj

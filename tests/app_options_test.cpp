@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "Options.h"
+
+using namespace mj;
+
+TEST(Options, ReadsEveryFlag) {
+    Options o = ParseOptions(
+        {"--headless",       "--size", "1024x768",      "--safe-area", "40,0,944,768", "--seed",  "7",
+         "--data-dir",       "d",      "--script",      "s.txt",       "--autoplay",   "--trace", "t.jsonl",
+         "--screenshot-dir", "shots",  "--max-seconds", "12.5",        "--audio-out",  "a.wav"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.width, 1024);
+    EXPECT_EQ(o.height, 768);
+    ASSERT_TRUE(o.safeArea);
+    EXPECT_EQ(*o.safeArea, (Rect{40, 0, 944, 768}));
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.trace, "t.jsonl");
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_FLOAT_EQ(o.maxSeconds, 12.5f);
+    EXPECT_EQ(o.audioOut, "a.wav");
+}
+
+TEST(Options, RejectsBadValuesClearly) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--size", "1024"}, "--size: \"1024\" needs 2 numbers"},
+        {{"--size", "10x10"}, "must be whole pixels"},
+        {{"--size", "axb"}, "is not valid"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-3"}, "--seed: must be a whole number"},
+        {{"--max-seconds", "0"}, "must be positive"},
+        {{"--safe-area", "0,0,0,10"}, "width and height must be positive"},
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+    };
+    for (auto& c : cases) {
+        try {
+            ParseOptions(c.args);
+            ADD_FAILURE() << c.args[0] << " was accepted";
+        } catch (const OptionsError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Options, HelpListsEveryFlag) {
+    std::string help = OptionsHelp();
+    for (const char* flag :
+         {"--headless", "--size", "--safe-area", "--seed", "--data-dir", "--script", "--autoplay", "--trace",
+          "--screenshot-dir", "--max-seconds", "--audio-out", "--help"})
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "runtime/ScriptRunner.h"
+
+using namespace mj;
+
+namespace {
+
+std::string ErrorOf(const std::string& text) {
+    try {
+        ParseScript(text, "s.txt");
+    } catch (const ScriptError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+struct RecordingHost : ScriptHost {
+    std::vector<PointerEvent> events;
+    std::map<std::string, Vec2> nodes;
+    std::string state = "MainMenuState";
+    std::vector<std::string> shots;
+    bool quit = false;
+
+    void Pointer(const PointerEvent& e) override { events.push_back(e); }
+    std::optional<Vec2> NodeScreenPosition(const std::string& path) override {
+        auto it = nodes.find(path);
+        return it == nodes.end() ? std::nullopt : std::optional<Vec2>(it->second);
+    }
+    std::string CurrentState() override { return state; }
+    void Screenshot(const std::string& name) override { shots.push_back(name); }
+    void Resize(int, int) override {}
+    void Quit() override { quit = true; }
+};
+
+constexpr float STEP = 1.0f / 30.0f;
+
+}  // namespace
+
+TEST(ScriptParser, ReadsEveryCommandAndSkipsComments) {
+    auto commands = ParseScript(
+        "# a comment\n"
+        "wait 1.5\n"
+        "tap 10 20   # trailing comment\n"
+        "\n"
+        "drag @UI/A @States/B 0.5\n"
+        "wait-state SchoolState 30\n"
+        "screenshot menu\n"
+        "resize 1024 768\n"
+        "quit\n");
+    ASSERT_EQ(commands.size(), 7u);
+    EXPECT_EQ(commands[0].seconds, 1.5f);
+    EXPECT_EQ(commands[1].from.pixels, (Vec2{10, 20}));
+    EXPECT_EQ(commands[1].line, 3);
+    EXPECT_EQ(commands[2].from.nodePath, "UI/A");
+    EXPECT_EQ(commands[2].to.nodePath, "States/B");
+    EXPECT_EQ(commands[2].seconds, 0.5f);
+    EXPECT_EQ(commands[3].text, "SchoolState");
+    EXPECT_EQ(commands[5].width, 1024);
+}
+
+TEST(ScriptParser, ErrorsNameTheLineAndTheProblem) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"jump 1 2", "s.txt:1: unknown command \"jump\""},
+        {"wait\n", "s.txt:1: expected \"wait SECONDS\""},
+        {"wait 1\nwait x", "s.txt:2: \"x\" is not a number"},
+        {"wait -1", "s.txt:1: a time can not be negative"},
+        {"tap 10", "s.txt:1: a point needs X and Y"},
+        {"tap @", "s.txt:1: \"@\" needs a node path"},
+        {"drag 1 2 3 4", "s.txt:1: expected \"drag X1 Y1 X2 Y2 SECONDS\""},
+        {"resize 0 768", "s.txt:1: \"0\" must be a whole number of pixels"},
+        {"screenshot ../x", "s.txt:1: a screenshot name can not be a path"},
+        {"release now", "s.txt:1: expected \"release\""},
+        {"wait 1e99", "s.txt:1: \"1e99\" is not a number"},
+    };
+    for (auto& c : cases)
+        EXPECT_NE(ErrorOf(c.text).find(c.expected), std::string::npos) << c.text << " -> " << ErrorOf(c.text);
+}
+
+TEST(ScriptRunner, TapHoldsOneFrameAndDragRestsAtTheEnd) {
+    RecordingHost host;
+    ScriptRunner runner(ParseScript("tap 5 5\ndrag 0 0 30 0 0.1\n"), "s");
+    for (int i = 0; i < 20 && !runner.Done(); ++i) runner.Step(STEP, host);
+    ASSERT_TRUE(runner.Done());
+    using K = PointerEvent::Kind;
+    std::vector<K> kinds;
+    for (auto& e : host.events) kinds.push_back(e.kind);
+    // tap: down, up; drag: down, 3 moves over 0.1 s, then up a frame later at the end point
+    std::vector<K> expected = {K::Down, K::Up, K::Down, K::Move, K::Move, K::Move, K::Up};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(host.events.back().position, (Vec2{30, 0}));
+    EXPECT_NEAR(host.events[3].position.x, 10, 0.01);
+}
+
+TEST(ScriptRunner, ResolvesNodesWhenTheLineRunsAndFailsOnMissingOnes) {
+    RecordingHost host;
+    ScriptRunner runner(ParseScript("wait 0.1\ntap @UI/Play\ntap @UI/Gone\n"), "s");
+    host.nodes["UI/Play"] = {1, 1};
+    runner.Step(STEP, host);
+    host.nodes["UI/Play"] = {50, 60};  // moved before the tap line runs
+    try {
+        for (int i = 0; i < 10; ++i) runner.Step(STEP, host);
+        FAIL() << "expected a missing node error";
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(), "s:3: no node \"UI/Gone\" on screen");
+    }
+    ASSERT_EQ(host.events.size(), 2u);
+    EXPECT_EQ(host.events[0].position, (Vec2{50, 60}));
+}
+
+TEST(ScriptRunner, WaitStateTimesOutWithTheLine) {
+    RecordingHost host;
+    ScriptRunner runner(ParseScript("wait-state SchoolState 0.5\n"), "s");
+    EXPECT_THROW(for (int i = 0; i < 30; ++i) runner.Step(STEP, host), ScriptError);
+    RecordingHost reached;
+    ScriptRunner ok(ParseScript("wait-state SchoolState 0.5\nscreenshot done\n"), "s");
+    ok.Step(STEP, reached);
+    reached.state = "SchoolState";
+    ok.Step(STEP, reached);
+    EXPECT_TRUE(ok.Done());
+    EXPECT_EQ(reached.shots, std::vector<std::string>{"done"});
+}
