@@ -10,6 +10,7 @@ struct PointerEvent {
     enum class Kind { Down, Move, Up, Cancel };  // Cancel: released without a click
     Kind kind = Kind::Down;
     Vec2 position{};
+    Vec2 delta{};  // movement since the previous event of this pointer; the engine fills it in
 };
 
 }  // namespace mj
