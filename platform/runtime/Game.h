@@ -6,7 +6,7 @@ namespace mj {
 
 // What the engine drives once per frame: the game itself, or a demo.
 class Game {
-public:
+  public:
     virtual ~Game() = default;
     virtual void Update() = 0;
     // Name of the current game state, for scripts ("wait-state") and the trace; empty when none.

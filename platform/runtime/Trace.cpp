@@ -28,8 +28,10 @@ std::string Trace::Format(const TraceRecord& record) const {
 }
 
 void Trace::Emit(const TraceRecord& record) {
-    if (!_file) return;
+    if (!_file && !_capture) return;
     std::string line = Format(record);
+    if (_capture) _capture->push_back(line);
+    if (!_file) return;
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), _file);
     std::fflush(_file);

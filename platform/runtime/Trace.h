@@ -48,6 +48,8 @@ class Trace {
 
     bool Open(const std::string& path);
     bool IsOpen() const { return _file != nullptr; }
+    // Also keeps every line in memory (for tests); null stops that.
+    void Capture(std::vector<std::string>* lines) { _capture = lines; }
     void Emit(const TraceRecord& record);
     // The line Emit writes, for tests.
     std::string Format(const TraceRecord& record) const;
@@ -55,6 +57,7 @@ class Trace {
   private:
     const Time* _time;
     std::FILE* _file = nullptr;
+    std::vector<std::string>* _capture = nullptr;
 };
 
 }  // namespace mj

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/Event.h"
+#include "core/Math.h"
+
+namespace mj {
+
+class Animator;
+class Node;
+class HandAnimationEvents;
+
+// The animated hint hand shared by every scene: a tap on a spot, or a press and a glide.
+class HandHelper {
+  public:
+    static constexpr float HAND_MOVE_TIME = 2.0f;
+
+    bool isBusy = false;
+    std::function<void()> ResetTimer;
+    std::function<void()> OnFinishCallback;
+
+    HandHelper();
+    ~HandHelper();
+    HandHelper(const HandHelper&) = delete;
+    HandHelper& operator=(const HandHelper&) = delete;
+
+    // ResetTimer belongs to one owner at a time; the owner clears it when it goes.
+    void SetResetTimer(const void* owner, std::function<void()> callback) {
+        _resetOwner = owner;
+        ResetTimer = std::move(callback);
+    }
+    void ClearResetTimer(const void* owner) {
+        if (_resetOwner != owner) return;
+        _resetOwner = nullptr;
+        ResetTimer = {};
+    }
+
+    void ClickHelp(Vec3 position);
+    void MoveHelp(Vec3 startPosition, Vec3 endPosition);
+    void HideHand();
+    void OnFinishEvent();
+
+  private:
+    void Press(Vec3 position);
+    void Finish();
+
+    Node* _hand = nullptr;
+    Node* _handHolder = nullptr;
+    Animator* _animator = nullptr;
+    std::unique_ptr<HandAnimationEvents> _events;
+    const void* _resetOwner = nullptr;
+};
+
+// Relays the end of the hand's "Click" animation to the hand helper.
+class HandAnimationEvents {
+  public:
+    static constexpr const char* FINISH_EVENT = "OnFinishEvent";
+    explicit HandAnimationEvents(Animator& animator);
+    void OnFinishEvent();
+
+  private:
+    Subscription _subscription;
+};
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace mj {
+
+enum class ShipType { Ship1 = 0, Ship2, Ship3, Ship4, Ship5, Ship6 };
+constexpr int SHIP_TYPE_COUNT = 6;
+
+// "Ship1" ... "Ship6": the rocket nodes are named after these.
+std::string ShipTypeName(ShipType type);
+
+}  // namespace mj

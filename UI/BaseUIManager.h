@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "UI/IUiElement.h"
+#include "UI/IUiManager.h"
+#include "core/Event.h"
+#include "tween/TweenHandle.h"
+
+namespace mj {
+
+class Image;
+class Node;
+
+// Discovers the pages under "UI", shows one page per state, fades the overlay between scenes,
+// switches the touch surface and turns a home-button press into a return to the menu.
+class BaseUIManager : public IUiManager {
+  public:
+    static constexpr float FADE_DURATION = 1.2f;
+
+    BaseUIManager();
+    ~BaseUIManager() override;
+
+    void ShowPage(std::type_index page) override;
+    void HideAll() override;
+    void Update() override;
+
+    template <class T>
+    void ShowPage() {
+        for (auto& e : elementsList) dynamic_cast<T*>(e.get()) ? e->Show() : e->Hide();
+    }
+    template <class T>
+    void HidePage() {
+        if (T* page = GetElement<T>()) page->Hide();
+    }
+    template <class T>
+    void ShowPopup() {
+        if (T* page = GetElement<T>()) page->Show();
+    }
+    template <class T>
+    void HidePopup() {
+        if (T* page = GetElement<T>()) page->Hide();
+    }
+    template <class T>
+    T* GetElement() const {
+        for (auto& e : elementsList)
+            if (auto* t = dynamic_cast<T*>(e.get())) return t;
+        return nullptr;
+    }
+
+    void InputComponentState(bool state);
+    TweenHandle FadeOut(std::function<void()> action);
+    TweenHandle FadeIn(std::function<void()> action);
+    bool CanHomeDown() const { return _canHomeDown; }
+    const Image& Placeholder() const { return *_placeholder; }
+
+    // The page classes by registry key (the assembly prefix and the node name).
+    static std::unique_ptr<IUiElement> CreatePage(const std::string& key);
+
+  protected:
+    std::vector<std::unique_ptr<IUiElement>> elementsList;
+
+  private:
+    TweenHandle Fade(float alpha, std::function<void()> action, bool armsHome);
+    void WireHomeButton(Node& page);
+    void OnHomeClick();
+
+    Image* _placeholder = nullptr;
+    Node* _inputComponent = nullptr;
+    bool _canHomeDown = false;
+    std::vector<Subscription> _homeClicks;
+};
+
+}  // namespace mj

@@ -1,0 +1,99 @@
+#include "MainPage.h"
+
+#include "audio/AudioSource.h"
+#include "core/Node.h"
+#include "core/Services.h"
+#include "scenes/engineering/EngineeringState.h"
+#include "shell/GameManager.h"
+#include "shell/PlayerController.h"
+#include "shell/SoundManager.h"
+#include "shell/StateController.h"
+#include "tween/NodeTweens.h"
+#include "tween/TweenManager.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+
+namespace mj {
+
+namespace {
+constexpr float PULSE_SCALE = 0.9f;
+constexpr float PULSE_TIME = 0.8f;
+
+Button* FindButton(Node& page, const char* path) {
+    return page.Find(path)->GetComponent<Button>();
+}
+}  // namespace
+
+void MainPage::Init(Node& page) {
+    _page = &page;
+    _sfxButton = FindButton(page, "SaveArea/SFXButton");
+    _sfxClick = _sfxButton->onClick.Subscribe([this] { OnSFXButtonClick(); });
+    _musicButton = FindButton(page, "SaveArea/MusicButton");
+    _musicClick = _musicButton->onClick.Subscribe([this] { OnMusicButtonClick(); });
+    _playButton = FindButton(page, "SaveArea/PlayButton");
+    _playClick = _playButton->onClick.Subscribe([this] { OnPlayButtonClick(); });
+    _saveArea = std::make_unique<SafeArea>(*page.Find("SaveArea"));
+}
+
+void MainPage::Update() {
+    _saveArea->CheckOnChangeScreenOrientation();
+}
+
+void MainPage::Show() {
+    _page->SetActive(true);
+    Node& play = *_playButton->GetNode();
+    play.SetLocalScale({1, 1, 1});
+    NodeTweens(*Platform().tweens).Scale(play, PULSE_SCALE, PULSE_TIME).SetLoops(-1, LoopType::Yoyo);
+    _playButton->interactable = true;
+    const PlayerController& profile = *GameManager::Instance->playerController;
+    ChangeButtonBackground(*_musicButton, profile.isMusicEnabled);
+    ChangeButtonBackground(*_sfxButton, profile.isSFXEnabled);
+}
+
+void MainPage::Hide() {
+    Platform().tweens->Kill(_playButton->GetNode());
+    _page->SetActive(false);
+}
+
+void MainPage::ChangeButtonBackground(Button& button, bool state) {
+    if (auto* image = button.GetNode()->GetComponent<Image>())
+        image->color = state ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
+}
+
+void MainPage::OnPlayButtonClick() {
+    _playButton->interactable = false;
+    GameManager& gm = *GameManager::Instance;
+    gm.soundManager->PlaySFX(SFXType::Click);
+    gm.stateController->SetState(std::make_unique<EngineeringState>());
+}
+
+void MainPage::OnMusicButtonClick() {
+    GameManager& gm = *GameManager::Instance;
+    gm.soundManager->PlaySFX(SFXType::Click);
+    PlayerController& profile = *gm.playerController;
+    profile.isMusicEnabled = !profile.isMusicEnabled;
+    gm.soundManager->SetMusicState(profile.isMusicEnabled);
+    profile.SaveData();
+    if (profile.isMusicEnabled) gm.soundManager->PlayMusic();
+    ChangeButtonBackground(*_musicButton, profile.isMusicEnabled);
+}
+
+void MainPage::OnSFXButtonClick() {
+    GameManager& gm = *GameManager::Instance;
+    SoundManager& sound = *gm.soundManager;
+    sound.PlaySFX(SFXType::Click);
+    PlayerController& profile = *gm.playerController;
+    profile.isSFXEnabled = !profile.isSFXEnabled;
+    sound.SetSFXState(profile.isSFXEnabled);
+    profile.SaveData();
+    if (profile.isSFXEnabled) {
+        sound.sfxChannel->Play();
+        sound.reservSfxChannel->Play();
+    } else {
+        sound.sfxChannel->Stop();
+        sound.reservSfxChannel->Stop();
+    }
+    ChangeButtonBackground(*_sfxButton, profile.isSFXEnabled);
+}
+
+}  // namespace mj

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "UI/Elements/NamedPage.h"
+
+namespace mj {
+
+// The page over its scene; shows and hides with the state, home button wired by the UI manager.
+class SchoolPage : public NamedPage {
+  public:
+    const char* PageName() const override { return "SchoolPage"; }
+};
+
+}  // namespace mj

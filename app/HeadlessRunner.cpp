@@ -1,0 +1,99 @@
+#include "HeadlessRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "audio/WavWriter.h"
+#include "render/OffscreenTarget.h"
+#include "render/SceneRenderer.h"
+
+namespace mj {
+
+namespace {
+constexpr int FPS = 30;
+constexpr float STEP = 1.0f / FPS;
+constexpr int AUDIO_FRAMES_PER_STEP = 44100 / FPS;
+// Without a script or a time limit a headless run shows a few seconds and stops.
+constexpr float DEFAULT_SECONDS = 10.0f;
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
+    : _engine(engine),
+      _options(options),
+      _target(std::make_unique<OffscreenTarget>(options.width, options.height)),
+      _renderer(std::make_unique<SceneRenderer>(_target->Renderer(), engine.GetCamera(), options.width,
+                                                options.height, MJ_FONT_FILE)),
+      _audio(size_t(AUDIO_FRAMES_PER_STEP) * 2) {
+    if (!options.script.empty())
+        _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
+    if (!options.audioOut.empty()) _wav = std::make_unique<WavWriter>(options.audioOut, 44100);
+    if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir);
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+std::optional<Vec2> HeadlessRunner::NodeScreenPosition(const std::string& path) {
+    return _engine.NodeScreenPosition(path);
+}
+
+std::string HeadlessRunner::CurrentState() {
+    Game* game = _engine.GetGame();
+    return game ? game->CurrentStateName() : std::string();
+}
+
+// The target's renderer is remade on a resize, so the renderer lets go of its textures first.
+void HeadlessRunner::Resize(int width, int height) {
+    _renderer->SetRenderer(nullptr);
+    _target->Resize(width, height);
+    _renderer->SetRenderer(_target->Renderer());
+    _renderer->SetOutputSize(width, height);
+    _engine.Resize(width, height);
+}
+
+bool HeadlessRunner::Finished() const {
+    if (_quit) return true;
+    double now = _engine.GetTime().unscaledTime;
+    if (_options.maxSeconds > 0) return now + 1e-6 >= _options.maxSeconds;
+    if (_script) return _script->Done();
+    return !_options.autoplay && now + 1e-6 >= DEFAULT_SECONDS;
+}
+
+void HeadlessRunner::StepAudio() {
+    _engine.Audio().Render(_audio.data(), AUDIO_FRAMES_PER_STEP);
+    if (_wav) _wav->Append(_audio.data(), AUDIO_FRAMES_PER_STEP);
+}
+
+void HeadlessRunner::SaveShots() {
+    if (_shots.empty()) return;
+    _engine.Collect(_queue);
+    _renderer->Render(_queue);
+    for (const auto& name : _shots) {
+        if (_options.screenshotDir.empty()) continue;
+        std::string path = (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string();
+        if (!_target->SavePng(path)) std::fprintf(stderr, "could not write %s\n", path.c_str());
+    }
+    _shots.clear();
+}
+
+int HeadlessRunner::Run() {
+    try {
+        while (!Finished()) {
+            if (_script) _script->Step(STEP, *this);
+            if (_quit) break;
+            _engine.Frame(STEP);
+            StepAudio();
+            SaveShots();
+        }
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 4;
+    }
+    if (!_options.screenshotDir.empty()) {
+        _shots.push_back("final");
+        SaveShots();
+    }
+    _engine.GetTrace().Emit(TraceRecord("quit"));
+    return 0;
+}
+
+}  // namespace mj

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "runtime/Engine.h"
+#include "runtime/ScriptRunner.h"
+
+namespace mj {
+
+class OffscreenTarget;
+class SceneRenderer;
+class WavWriter;
+
+// Runs the game with no window or sound card: fixed 1/30 s steps as fast as the CPU allows,
+// scripted input, screenshots rendered offscreen, the mixed sound optionally into a WAV file.
+class HeadlessRunner : public ScriptHost {
+  public:
+    HeadlessRunner(Engine& engine, const Options& options);
+    ~HeadlessRunner() override;
+    int Run();
+
+    void Pointer(const PointerEvent& event) override { _engine.QueuePointer(event); }
+    std::optional<Vec2> NodeScreenPosition(const std::string& path) override;
+    std::string CurrentState() override;
+    void Screenshot(const std::string& name) override { _shots.push_back(name); }
+    void Resize(int width, int height) override;
+    void Quit() override { _quit = true; }
+
+  private:
+    bool Finished() const;
+    void StepAudio();
+    void SaveShots();
+
+    Engine& _engine;
+    Options _options;
+    std::unique_ptr<OffscreenTarget> _target;
+    std::unique_ptr<SceneRenderer> _renderer;
+    std::unique_ptr<ScriptRunner> _script;
+    std::unique_ptr<WavWriter> _wav;
+    std::vector<float> _audio;
+    std::vector<std::string> _shots;
+    RenderQueue _queue;
+    bool _quit = false;
+};
+
+}  // namespace mj

@@ -1,0 +1,121 @@
+#include "WindowRunner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "backend/sdl/SdlAudioDevice.h"
+#include "backend/sdl/SdlWindow.h"
+#include "render/SceneRenderer.h"
+
+namespace mj {
+
+namespace {
+constexpr float MAX_FRAME = 0.1f;  // after a stall the game slows down rather than jumps
+}
+
+WindowRunner::WindowRunner(Engine& engine, const Options& options)
+    : _engine(engine),
+      _options(options),
+      _window(std::make_unique<SdlWindow>("Moon Journey", options.width, options.height)),
+      _renderer(std::make_unique<SceneRenderer>(_window->Renderer(), engine.GetCamera(),
+                                                _window->OutputWidth(), _window->OutputHeight(),
+                                                MJ_FONT_FILE)),
+      _audio(std::make_unique<SdlAudioDevice>(
+          [&engine](float* out, int frames) { engine.Audio().Render(out, frames); })) {
+    _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
+    if (!options.script.empty())
+        _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
+    _lastTicks = SDL_GetTicks64();
+}
+
+WindowRunner::~WindowRunner() = default;
+
+std::string WindowRunner::CurrentState() {
+    Game* game = _engine.GetGame();
+    return game ? game->CurrentStateName() : std::string();
+}
+
+void WindowRunner::Resize(int width, int height) {
+    SDL_SetWindowSize(SDL_RenderGetWindow(_window->Renderer()), width, height);
+}
+
+// Reads the frame just drawn, before it is presented.
+void WindowRunner::SaveShots() {
+    if (_shots.empty() || _options.screenshotDir.empty()) return _shots.clear();
+    std::filesystem::create_directories(_options.screenshotDir);
+    int w = _window->OutputWidth(), h = _window->OutputHeight();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s &&
+        SDL_RenderReadPixels(_window->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
+        for (const auto& name : _shots)
+            IMG_SavePNG(s,
+                        (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string().c_str());
+    if (s) SDL_FreeSurface(s);
+    _shots.clear();
+}
+
+float WindowRunner::MeasureFrame() {
+    uint64_t now = SDL_GetTicks64();
+    float dt = float(now - _lastTicks) / 1000.0f;
+    _lastTicks = now;
+    return std::min(dt, MAX_FRAME);
+}
+
+bool WindowRunner::Frame() {
+    SdlWindow::Events events;
+    _window->Poll(events);
+    for (const auto& p : events.pointers) _engine.QueuePointer(p);
+    if (events.quit) return false;
+    if (events.paused && !_paused) {
+        _paused = true;
+        _audio->SetPaused(true);
+    }
+    if (events.resumed && _paused) {
+        _paused = false;
+        _audio->SetPaused(false);
+        _lastTicks = SDL_GetTicks64();  // the time away does not count
+    }
+    if (_paused) return true;
+    _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
+    _renderer->SetOutputSize(_window->OutputWidth(), _window->OutputHeight());
+    float dt = MeasureFrame();
+    if (_script) {
+        try {
+            _script->Step(dt, *this);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return false;
+        }
+        if (_script->Done() && _options.maxSeconds <= 0) _quit = true;
+    }
+    _engine.Frame(dt);
+    _audio->Pump();
+    _engine.Collect(_queue);
+    _renderer->Render(_queue);
+    SaveShots();
+    _window->Present();
+    if (_options.maxSeconds > 0 && _engine.GetTime().unscaledTime >= _options.maxSeconds) _quit = true;
+    return !_quit;
+}
+
+int WindowRunner::Run() {
+    const uint64_t frameMs = 1000 / uint64_t(std::max(1, _engine.GetTime().targetFrameRate));
+    while (true) {
+        uint64_t start = SDL_GetTicks64();
+        if (!Frame()) break;
+        if (_paused) {
+            SDL_WaitEventTimeout(nullptr, 200);
+            continue;
+        }
+        uint64_t spent = SDL_GetTicks64() - start;
+        if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
+    }
+    _engine.GetTrace().Emit(TraceRecord("quit"));
+    return 0;
+}
+
+}  // namespace mj

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "Options.h"
+#include "runtime/Engine.h"
+#include "runtime/ScriptRunner.h"
+
+namespace mj {
+
+class SdlWindow;
+class SdlAudioDevice;
+class SceneRenderer;
+
+// Runs the game in a real window at 30 frames per second with the sound card; pauses while the
+// window has no focus or the app is in the background. A script may drive it too.
+class WindowRunner : public ScriptHost {
+  public:
+    WindowRunner(Engine& engine, const Options& options);
+    ~WindowRunner() override;
+    int Run();
+    // One pass of the loop; false when the game should end. The web build calls this per frame.
+    bool Frame();
+
+    void Pointer(const PointerEvent& event) override { _engine.QueuePointer(event); }
+    std::optional<Vec2> NodeScreenPosition(const std::string& path) override {
+        return _engine.NodeScreenPosition(path);
+    }
+    std::string CurrentState() override;
+    void Screenshot(const std::string& name) override { _shots.push_back(name); }
+    void Resize(int width, int height) override;
+    void Quit() override { _quit = true; }
+
+  private:
+    float MeasureFrame();
+    void SaveShots();
+
+    Engine& _engine;
+    Options _options;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<SceneRenderer> _renderer;
+    std::unique_ptr<SdlAudioDevice> _audio;
+    std::unique_ptr<ScriptRunner> _script;
+    RenderQueue _queue;
+    std::vector<std::string> _shots;
+    uint64_t _lastTicks = 0;
+    bool _paused = false;
+    bool _quit = false;
+};
+
+}  // namespace mj

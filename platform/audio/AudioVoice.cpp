@@ -1,0 +1,52 @@
+#include "AudioVoice.h"
+
+#include <cmath>
+
+namespace mj {
+
+AudioVoice::AudioVoice(std::shared_ptr<const AudioClip> clip, float volumeScale)
+    : _clip(std::move(clip)), _volumeScale(volumeScale) {}
+
+void AudioVoice::SetPosition(double frames) {
+    double length = _clip ? double(_clip->FrameCount()) : 0;
+    _position = std::fmax(0.0, std::fmin(frames, length));
+}
+
+void AudioVoice::Frame(double position, bool loop, float& left, float& right) const {
+    const AudioClip& c = *_clip;
+    size_t count = c.FrameCount();
+    size_t i = size_t(position);
+    float t = float(position - double(i));
+    // A looping clip interpolates its last frame towards its first, so the wrap has no step.
+    size_t next = i + 1 < count ? i + 1 : (loop ? 0 : count);
+    auto at = [&](size_t frame, int channel) {
+        if (frame >= count) return 0.f;
+        return c.samples[frame * size_t(c.channels) + size_t(channel % c.channels)];
+    };
+    left = at(i, 0) + (at(next, 0) - at(i, 0)) * t;
+    right = at(i, 1) + (at(next, 1) - at(i, 1)) * t;
+}
+
+bool AudioVoice::MixInto(float* stereo, int frames, double step, float gain, bool loop) {
+    if (!Active()) return false;
+    double length = double(_clip->FrameCount());
+    float g = gain * _volumeScale;
+    for (int f = 0; f < frames; ++f) {
+        if (_position >= length) {
+            if (!loop) return false;
+            _position = std::fmod(_position, length);
+        }
+        float left, right;
+        Frame(_position, loop, left, right);
+        stereo[2 * f] += left * g;
+        stereo[2 * f + 1] += right * g;
+        _position += step;
+    }
+    if (_position >= length) {
+        if (!loop) return false;
+        _position = std::fmod(_position, length);
+    }
+    return true;
+}
+
+}  // namespace mj

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "AudioClip.h"
+
+namespace mj {
+
+// One clip being played: a read position in the clip's frames, advanced as it is mixed.
+class AudioVoice {
+  public:
+    AudioVoice() = default;
+    AudioVoice(std::shared_ptr<const AudioClip> clip, float volumeScale);
+
+    // Adds frames of stereo output, stepping through the clip by rateRatio * pitch per output frame
+    // with linear interpolation. Returns false once a non-looping clip has run out.
+    bool MixInto(float* stereo, int frames, double step, float gain, bool loop);
+
+    bool Active() const { return _clip != nullptr && _clip->FrameCount() > 0; }
+    const AudioClip* Clip() const { return _clip.get(); }
+    double Position() const { return _position; }
+    void SetPosition(double frames);
+    float VolumeScale() const { return _volumeScale; }
+
+  private:
+    void Frame(double position, bool loop, float& left, float& right) const;
+
+    std::shared_ptr<const AudioClip> _clip;
+    double _position = 0;
+    float _volumeScale = 1;
+};
+
+}  // namespace mj

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "LoadContext.h"
+
+namespace mj {
+
+// Adds the "sprite" reader (a SpriteRenderer).
+void RegisterCoreReaders(ComponentReaders& readers);
+
+}  // namespace mj

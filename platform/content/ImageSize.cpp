@@ -1,0 +1,123 @@
+#include "ImageSize.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace mj {
+
+namespace {
+
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The text between "<svg" and its closing '>', skipping comments, doctypes and processing instructions.
+std::optional<std::string_view> RootTag(std::string_view text) {
+    size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        std::string_view rest = text.substr(at);
+        if (rest.substr(0, 4) == "<!--") {
+            size_t end = text.find("-->", at);
+            if (end == std::string_view::npos) return std::nullopt;
+            at = end + 3;
+            continue;
+        }
+        if (rest.size() > 4 && rest.substr(0, 4) == "<svg" &&
+            (IsSpace(rest[4]) || rest[4] == '>' || rest[4] == '/')) {
+            size_t end = rest.find('>');
+            if (end == std::string_view::npos) return std::nullopt;
+            return rest.substr(4, end - 4);
+        }
+        at += 1;
+    }
+    return std::nullopt;
+}
+
+// Value of name="..." or name='...' inside a tag, matching whole attribute names only.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        bool startsWord = at == 0 || IsSpace(tag[at - 1]);
+        size_t i = at + name.size();
+        at = i;
+        if (!startsWord) continue;
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        char quote = tag[i];
+        size_t end = tag.find(quote, i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return std::nullopt;
+}
+
+// "120", "120.5px" or " 120 px"; relative units such as "%" or "em" give nothing.
+std::optional<float> Length(std::string_view value) {
+    std::string s(value);
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str() || v <= 0) return std::nullopt;
+    std::string_view unit(end);
+    while (!unit.empty() && IsSpace(unit.front())) unit.remove_prefix(1);
+    while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return v;
+}
+
+std::optional<Vec2> ViewBoxSize(std::string_view value) {
+    std::string s(value);
+    for (char& c : s)
+        if (c == ',') c = ' ';
+    float numbers[4];
+    const char* p = s.c_str();
+    for (float& n : numbers) {
+        char* end = nullptr;
+        n = std::strtof(p, &end);
+        if (end == p) return std::nullopt;
+        p = end;
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+    return Vec2{numbers[2], numbers[3]};
+}
+
+}  // namespace
+
+std::optional<Vec2> SvgPixelSize(std::string_view svgText) {
+    auto tag = RootTag(svgText);
+    if (!tag) return std::nullopt;
+    // 0 stands for a side that is missing or in a unit we cannot size.
+    auto side = [&](std::string_view name) {
+        auto value = Attribute(*tag, name);
+        return value ? Length(*value).value_or(0.f) : 0.f;
+    };
+    float w = side("width"), h = side("height");
+    if (w > 0 && h > 0) return Vec2{w, h};
+    auto viewBox = Attribute(*tag, "viewBox");
+    auto box = viewBox ? ViewBoxSize(*viewBox) : std::nullopt;
+    if (!box) return std::nullopt;
+    // One side given: keep the viewBox's aspect.
+    if (w > 0) return Vec2{w, w * box->y / box->x};
+    if (h > 0) return Vec2{h * box->x / box->y, h};
+    return box;
+}
+
+std::optional<Vec2> PngPixelSize(std::string_view bytes) {
+    static constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.substr(0, 8) != SIGNATURE || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    auto readU32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    uint32_t w = readU32(16), h = readU32(20);
+    if (w == 0 || h == 0) return std::nullopt;
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace mj

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClipLibrary.h"
+#include "LoadContext.h"
+#include "SpriteLibrary.h"
+
+namespace mj {
+
+// One pass of reading scene files into a node tree; the loader's context for component readers.
+class SceneBuilder : public LoadContext {
+  public:
+    SceneBuilder(std::string sceneDir, const ComponentReaders& readers, const SpriteLibrary& sprites,
+                 ClipLibrary& clips);
+
+    // Reads file (relative to the scene folder) and adds its nodes under parent.
+    void BuildFile(const std::string& file, Node& parent);
+    void RunAfterLoad();
+
+    SpriteRef GetSprite(std::string_view name) override;
+    std::shared_ptr<const AudioClip> GetClip(std::string_view name) override;
+    std::string Where() const override;
+    void AfterLoad(std::function<void()> step) override;
+
+  private:
+    const nlohmann::json& Nodes(const std::string& file);
+    nlohmann::json ParseFile(const std::string& file);
+    void EnterFile(const std::string& file);
+    std::vector<Node*> BuildList(const nlohmann::json& list, Node& parent);
+    std::vector<Node*> BuildEntry(const nlohmann::json& entry, Node& parent);
+    Node* BuildNode(const nlohmann::json& data, Node& parent);
+    std::vector<Node*> BuildReference(const nlohmann::json& data, Node& parent, const char* key);
+    void ApplyFields(Node& node, const nlohmann::json& data);
+    void ReadComponents(Node& node, const nlohmann::json& data);
+    void ReadChildren(Node& node, const nlohmann::json& data);
+
+    std::string _sceneDir;
+    const ComponentReaders& _readers;
+    const SpriteLibrary& _sprites;
+    ClipLibrary& _clips;
+    std::vector<std::string> _files;  // files being read, outermost first
+    const Node* _current = nullptr;   // node being read; null while checking a file's top level
+    std::unordered_map<std::string, nlohmann::json> _parsed;
+    struct Step {
+        std::function<void()> run;
+        std::string where;
+    };
+    std::vector<Step> _afterLoad;
+    const std::string* _stepWhere = nullptr;  // set while an after-load step runs
+};
+
+}  // namespace mj

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Math.h"
+
+namespace mj {
+
+struct Rgba8 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Rgba8&) const = default;
+    constexpr uint32_t Packed() const { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
+};
+
+constexpr uint8_t ToByte(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+constexpr Rgba8 ToRgba8(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+}  // namespace mj

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+
+#include "PixelMapping.h"
+#include "core/RenderQueue.h"
+
+namespace mj {
+
+// A quad in SDL's terms: the unrotated destination, the rotation centre relative to it,
+// a clockwise angle and the flips for negative sizes.
+struct QuadPlacement {
+    SDL_FRect dst{};
+    SDL_FPoint centre{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+
+    static QuadPlacement Of(const DrawQuad& quad, const PixelMapping& mapping);
+
+    bool OnScreen(float width, float height) const;
+    // Rotated corners in output pixels: top-left, top-right, bottom-right, bottom-left.
+    std::array<SDL_FPoint, 4> Corners() const;
+};
+
+bool IsWholeUv(const Rect& uv);
+// The uv part (y from the bottom) as a source rectangle of a texture of the given size.
+SDL_Rect SourceRect(const Rect& uv, int textureWidth, int textureHeight);
+
+}  // namespace mj

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace mj {
+
+// Small string settings kept in a JSON object file. Reading never fails: a missing, empty or damaged
+// file reads as empty and entries that are not strings are skipped. Each change is saved at once,
+// atomically; when saving fails the value still holds for this run.
+class PreferencesStore {
+  public:
+    // The folder is created if missing.
+    explicit PreferencesStore(std::string directory, std::string fileName = "prefs.json");
+    virtual ~PreferencesStore() = default;
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    bool HasKey(const std::string& key) const;
+    // Both return false when the change could not be written to disk.
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+
+    const std::string& FilePath() const { return _path; }
+    const std::string& TempPath() const { return _tempPath; }
+
+  protected:
+    // Runs after the new contents are safely in the temp file, before it replaces the old file.
+    // Returning false stops the save there, as a crash at that moment would.
+    virtual bool BeforeReplace() { return true; }
+
+  private:
+    void Load();
+    bool Save();
+
+    std::string _path;
+    std::string _tempPath;
+    std::map<std::string, std::string> _values;
+};
+
+}  // namespace mj

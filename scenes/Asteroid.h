@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/AsteroidType.h"
+
+namespace mj {
+
+class Node;
+
+struct Asteroid {
+    Node* node;
+    AsteroidType asteroidType;
+    Asteroid(Node& node_, AsteroidType type) : node(&node_), asteroidType(type) {}
+};
+
+}  // namespace mj

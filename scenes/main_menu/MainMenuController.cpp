@@ -1,0 +1,135 @@
+#include "MainMenuController.h"
+
+#include <algorithm>
+
+#include "audio/AudioSource.h"
+#include "core/Camera.h"
+#include "core/Node.h"
+#include "core/Random.h"
+#include "core/Screen.h"
+#include "core/Services.h"
+#include "core/Time.h"
+#include "scenes/SpacePool.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+#include "shell/StateController.h"
+#include "tween/NodeTweens.h"
+#include "tween/TweenManager.h"
+
+namespace mj {
+
+namespace {
+constexpr float SPAWN_X = 20, DESPAWN_X = -20, SPAWN_HEIGHT = 5.5f;
+constexpr float CRUISE_TIME = 12;
+constexpr int CRUISE_RESOLUTION = 10;
+constexpr float ENGINE_VOLUME = 0.3f;
+}  // namespace
+
+MainMenuController::MainMenuController() : GameController("MainMenu", "MainMenuController", false) {
+    inputComponentState = false;
+    Node* shipNode = _state->Find("Ship");
+    for (auto& star : _state->Find("Stars")->Children()) _starList.push_back(std::make_unique<Star>(*star));
+    _ship = std::make_unique<Ship>(*shipNode, *shipNode->Find("Fire1"), *shipNode->Find("Fire2"));
+    shipNode->SetPosition(_defaultShipPosition);
+    _spacePool = GameManager::Instance->stateController->spacePool.get();
+    _spacePool->ChangeSpaceParent(_state);
+    _waypoints = {Vec3{-3.21f, 0.74f, 0}, Vec3{2.42f, 1.55f, 0}, Vec3{3.26f, -0.28f, 0},
+                  Vec3{-0.35f, -2.06f, 0}, Vec3{-2.83f, 0, 0}};
+    PlaceCornerBodies();
+}
+
+MainMenuController::~MainMenuController() = default;
+
+// The Moon sits in the top-right corner and the Earth in the bottom-left, both growing with wider screens.
+void MainMenuController::PlaceCornerBodies() {
+    const Screen& screen = *Platform().screen;
+    float x = _mainCamera->ScreenToWorld({float(screen.Width()), 0, 0}).x;
+    float y = _mainCamera->ScreenToWorld({float(screen.Height()), 0, 0}).y;
+    float a = _mainCamera->Aspect();
+    // In y-up screen pixels the point (height, 0) lies on the bottom edge: its world y is the bottom.
+    Node* moon = _state->Find("Moon");
+    moon->SetPosition({x, -y, 0});
+    moon->SetLocalScale({a, a, a});
+    Node* earth = _state->Find("Earth");
+    earth->SetPosition({-x, y, 0});
+    earth->SetLocalScale({a, a, a});
+}
+
+void MainMenuController::Prepare() {
+    GameController::Prepare();
+    Node& ship = *_ship->node;
+    ship.SetPosition(_defaultShipPosition);
+    _ship->ResetFire();
+    _ship->StartFire();
+    std::vector<Vec3> path(_waypoints.begin(), _waypoints.end());
+    NodeTweens(*Platform().tweens)
+        .Path(ship, path, CRUISE_TIME, PathType::CatmullRom, PathMode::Full3D, CRUISE_RESOLUTION, true)
+        .SetEase(Ease::InSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetScope(Scope());
+    _isUpdateLocked = false;
+    SoundManager& sound = *GameManager::Instance->soundManager;
+    sound.ReservPlayLoopSFX(SFXType::RocketEngine1);
+    sound.reservSfxChannel->volume = ENGINE_VOLUME;
+}
+
+void MainMenuController::Update() {
+    if (_isUpdateLocked) return;
+    SpawnAsteroid();
+    StarsFlashing();
+}
+
+void MainMenuController::SpawnAsteroid() {
+    if (_asteroidSpawnTimer <= ASTEROID_SPAWN_TIME) {
+        _asteroidSpawnTimer += Platform().time->deltaTime;
+        return;
+    }
+    _asteroidSpawnTimer = 0;
+    Random& random = *Platform().random;
+    float y = random.Range(-SPAWN_HEIGHT, SPAWN_HEIGHT);
+    auto type = AsteroidType(random.Range(0, ASTEROID_TYPE_COUNT));
+    Asteroid* asteroid = _spacePool->GetAsteroid(type);
+    asteroid->node->SetPosition({SPAWN_X, y, 0});
+    asteroid->node->SetActive(true);
+    _asteroidList.push_back(asteroid);
+    float speed = float(random.Range(2, 4));
+    NodeTweens(*Platform().tweens)
+        .MoveX(*asteroid->node, DESPAWN_X, speed)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .SetScope(Scope())
+        .OnComplete([this, asteroid] {
+            _spacePool->ReturnAsteroid(asteroid);
+            _asteroidList.erase(std::remove(_asteroidList.begin(), _asteroidList.end(), asteroid),
+                                _asteroidList.end());
+        });
+}
+
+void MainMenuController::StarsFlashing() {
+    if (_starList.empty()) return;
+    if (_starFlashTimer <= STAR_FLASH_TIME) {
+        _starFlashTimer += Platform().time->deltaTime;
+        return;
+    }
+    _starFlashTimer = 0;
+    int i = Platform().random->Range(0, int(_starList.size()));
+    _starList[size_t(i)]->Flash();
+}
+
+void MainMenuController::Dispose() {
+    SoundManager& sound = *GameManager::Instance->soundManager;
+    sound.StopReservSFX();
+    sound.reservSfxChannel->volume = 1;
+    _isUpdateLocked = true;
+    _ship->StopFire();
+    TweenManager& tweens = *Platform().tweens;
+    tweens.Kill(_ship->node);
+    for (Asteroid* asteroid : _asteroidList) {
+        tweens.Kill(asteroid->node);
+        _spacePool->ReturnAsteroid(asteroid);
+    }
+    _asteroidList.clear();
+    GameController::Dispose();
+}
+
+}  // namespace mj

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "Objects/Ship.h"
+#include "Objects/Star.h"
+#include "shell/GameController.h"
+
+namespace mj {
+
+struct Asteroid;
+class SpacePool;
+
+// The scene behind the main page: the rocket cruises between the Earth and the Moon, asteroids
+// drift from right to left and stars twinkle. Nothing here reacts to touch.
+class MainMenuController : public GameController {
+  public:
+    MainMenuController();
+    ~MainMenuController() override;
+
+    void Prepare() override;
+    void Update() override;
+    void Dispose() override;
+
+    const std::vector<Asteroid*>& Asteroids() const { return _asteroidList; }
+    const std::vector<std::unique_ptr<Star>>& Stars() const { return _starList; }
+
+  private:
+    void SpawnAsteroid();
+    void StarsFlashing();
+    void PlaceCornerBodies();
+
+    std::unique_ptr<Ship> _ship;
+    std::vector<std::unique_ptr<Star>> _starList;
+    std::vector<Asteroid*> _asteroidList;
+    SpacePool* _spacePool = nullptr;
+    float _starFlashTimer = 0;
+    float _asteroidSpawnTimer = 0;
+    bool _isUpdateLocked = false;
+    std::array<Vec3, 5> _waypoints{};
+    Vec3 _defaultShipPosition{0.62f, 0.22f, 0};
+};
+
+}  // namespace mj

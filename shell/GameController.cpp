@@ -1,0 +1,103 @@
+#include "GameController.h"
+
+#include "Objects/HandHelper.h"
+#include "core/Camera.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "core/Services.h"
+#include "core/SpriteRenderer.h"
+#include "core/Time.h"
+#include "shell/GameManager.h"
+#include "shell/InputComponent.h"
+#include "shell/PlayerController.h"
+#include "shell/StateController.h"
+
+namespace mj {
+
+namespace {
+constexpr float NARROW_RATIO = 0.7f;
+constexpr float NARROW_SCALE = 1.54f;
+}  // namespace
+
+GameController::GameController(const std::string& stateName, const char* name, bool switchesShip)
+    : _name(name) {
+    GameManager& gm = *GameManager::Instance;
+    gm.handHelper->SetResetTimer(this, [this] { ResetIdleTimer(); });
+    _resetSubscription = InputComponent::ResetIdleTimer.Subscribe([this] { ResetIdleTimer(); });
+    _state = Platform().scene->Find("States")->Find(stateName);
+    _state->SetActive(false);
+    _mainCamera = Platform().camera;
+    _shipName = ShipTypeName(gm.playerController->shipType);
+    const Screen& screen = *Platform().screen;
+    _isIPhone = float(screen.Height()) / float(screen.Width()) < NARROW_RATIO;
+    if (Node* background = _state->Find("Background")) ResizeSpriteToScreen(*background, false);
+    ReloadMoon();
+    if (switchesShip) ReloadShip();
+}
+
+GameController::~GameController() {
+    // The hand must never call back into a controller that is gone.
+    if (GameManager* gm = GameManager::Instance; gm && gm->handHelper) gm->handHelper->ClearResetTimer(this);
+}
+
+bool GameController::IsCurrent() const {
+    GameManager* gm = GameManager::Instance;
+    return gm && gm->stateController && gm->stateController->CurrentController() == this;
+}
+
+void GameController::Idle() {
+    if (_isTimerLocked) return;
+    _idleTimer += Platform().time->deltaTime;
+    if (_idleTimer >= _idleTime && !GameManager::Instance->handHelper->isBusy) {
+        _idleTimer = 0;
+        IdleHelper();
+    }
+}
+
+void GameController::UnlockTimer() {
+    _isTimerLocked = false;
+    ResetIdleTimer();
+}
+
+void GameController::ResetIdleTimer() {
+    _idleTimer = 0;
+    GameManager::Instance->handHelper->HideHand();
+}
+
+void GameController::Prepare() {
+    _state->SetActive(true);
+}
+
+void GameController::Dispose() {
+    _state->SetActive(false);
+    _resetSubscription.Reset();
+}
+
+void GameController::ResizeSpriteToScreen(Node& background, bool isMoon) {
+    if (!background.GetComponent<SpriteRenderer>()) return;
+    if (_isIPhone) {
+        background.SetLocalScale({NARROW_SCALE, NARROW_SCALE, NARROW_SCALE});
+        background.SetPosition(isMoon ? Vec3{0, -10.7f, 0} : Vec3{0, 2.58f, 0});
+    } else {
+        background.SetLocalScale({1, 1, 1});
+        background.SetPosition({0, 0, 0});
+    }
+}
+
+void GameController::ReloadMoon() {
+    Node* moon = _state->Find("Moon");
+    if (!moon) return;
+    Color tint = GameManager::Instance->playerController->MoonColor();
+    if (auto* sr = moon->GetComponent<SpriteRenderer>()) sr->color = tint;
+    if (Node* shine = moon->Find("Shine"))
+        if (auto* sr = shine->GetComponent<SpriteRenderer>()) sr->color = tint;
+}
+
+void GameController::ReloadShip() {
+    Node* ship = _state->Find("Ship");
+    if (!ship) return;
+    for (auto& child : ship->Children()) child->SetActive(child->name == _shipName);
+}
+
+}  // namespace mj

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "core/Event.h"
+#include "core/Math.h"
+#include "shell/IController.h"
+#include "tween/TweenScope.h"
+
+namespace mj {
+
+class Camera;
+class Node;
+
+// Base of every scene controller: its scene node under "States", the Moon tint and rocket variant
+// from the profile, the background fitted to narrow screens and the idle timer that asks for hints.
+class GameController : public IController {
+  public:
+    static constexpr float STAR_FLASH_TIME = 0.4f;
+    static constexpr float ASTEROID_SPAWN_TIME = 2.5f;
+    static constexpr float IDLE_TIME = 3.0f;
+    static constexpr float STICK_Y_OFFSET = 2.0f;
+
+    // switchesShip: show only the profile's rocket under "Ship" (not in the menu and the hangar).
+    explicit GameController(const std::string& stateName, const char* name = "GameController",
+                            bool switchesShip = true);
+    ~GameController() override;
+
+    void Update() override {}
+    void Idle() override;
+    void UnlockTimer() override;
+    void LockTimer() override { _isTimerLocked = true; }
+    void Prepare() override;
+    void Show() override {}
+    void Dispose() override;
+    void OnDragging(Vec2, Vec3) override {}
+    void OnTouch(Node*, Vec3, Vec3) override {}
+    void OnTouchEnd(Vec3, Vec3) override {}
+    bool InputComponentState() const override { return inputComponentState; }
+    const char* Name() const override { return _name; }
+
+    void ResetIdleTimer();
+    void ResizeSpriteToScreen(Node& background, bool isMoon);
+    Node& StateNode() const { return *_state; }
+    bool IsTimerLocked() const { return _isTimerLocked; }
+    // Whether the state controller still drives this controller; a scene that is being left
+    // must not switch the game any more.
+    bool IsCurrent() const;
+    float IdleSeconds() const { return _idleTimer; }
+
+  protected:
+    virtual void IdleHelper() {}
+    void SetIdleTime(float value) { _idleTime = value; }
+    // Tweens and delayed calls of this visit; killed without completing when the controller goes.
+    TweenScope& Scope() { return _scope; }
+
+    bool inputComponentState = true;
+    Camera* _mainCamera = nullptr;
+    Vec3 _pointerPosition{};
+    Node* _state = nullptr;
+    std::string _shipName;
+    bool _isIPhone = false;
+
+  private:
+    void ReloadMoon();
+    void ReloadShip();
+
+    const char* _name;
+    float _idleTimer = 0;
+    bool _isTimerLocked = true;
+    float _idleTime = IDLE_TIME;
+    Subscription _resetSubscription;
+    TweenScope _scope;
+};
+
+}  // namespace mj

@@ -1,0 +1,95 @@
+#include "GameManager.h"
+
+#include "Objects/HandHelper.h"
+#include "UI/BaseUIManager.h"
+#include "ads/AdsManager.h"
+#include "core/Camera.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "core/Services.h"
+#include "core/Time.h"
+#include "scenes/main_menu/MainMenuState.h"
+#include "shell/InputComponent.h"
+#include "shell/PlayerController.h"
+#include "shell/SoundManager.h"
+#include "shell/StateController.h"
+
+namespace mj {
+
+GameManager* GameManager::Instance = nullptr;
+
+namespace {
+constexpr int TARGET_FRAME_RATE = 30;
+constexpr float NARROW_RATIO = 0.7f;
+constexpr float NARROW_CAMERA_SIZE = 8.66f;
+constexpr float CAMERA_SIZE = 7.68f;
+constexpr const char* ASTEROID_NAMES[] = {"Asteroid1", "Asteroid2", "Asteroid3", "Asteroid4"};
+}  // namespace
+
+GameManager::GameManager(AdsService* ads) : _ads(ads) {
+    if (!Instance) Instance = this;
+    BindSceneData();
+    Init();
+}
+
+GameManager::~GameManager() {
+    // Controllers first: they unsubscribe and let go of the hand before the managers go.
+    stateController.reset();
+    adsManager.reset();
+    handHelper.reset();
+    uiManager.reset();
+    InputComponent::ResetEvents();
+    if (Instance == this) Instance = nullptr;
+}
+
+// The objects authored with the scene: the sound manager, the templates and the touch surface.
+void GameManager::BindSceneData() {
+    Scene& scene = *Platform().scene;
+    soundManager = std::make_unique<SoundManager>(*scene.Find("SoundManager"));
+    Node* templates = scene.Find("ContentHolder");
+    for (const char* name : ASTEROID_NAMES) contentHolder.asteroids.push_back(templates->Find(name));
+    contentHolder.coin = templates->Find("Coin");
+    _inputComponent = std::make_unique<InputComponent>(*scene.Find("UI")->Find("InputComponent"));
+    contentHolder.inputComponent = _inputComponent.get();
+}
+
+void GameManager::Init() {
+    Platform().time->targetFrameRate = TARGET_FRAME_RATE;
+    ResizeCamera();
+    playerController = std::make_unique<PlayerController>();
+    playerController->LoadData();
+    soundManager->SetMusicState(playerController->isMusicEnabled);
+    soundManager->SetSFXState(playerController->isSFXEnabled);
+    uiManager = std::make_unique<BaseUIManager>();
+    handHelper = std::make_unique<HandHelper>();
+    stateController = std::make_unique<StateController>(*uiManager);
+    stateController->SetState(std::make_unique<MainMenuState>());
+    adsManager = std::make_unique<AdsManager>(_ads);
+    soundManager->PlayMusic();
+}
+
+void GameManager::ResizeCamera() {
+    const Screen& screen = *Platform().screen;
+    float ratio = float(screen.Height()) / float(screen.Width());
+    Platform().camera->orthographicSize = ratio < NARROW_RATIO ? NARROW_CAMERA_SIZE : CAMERA_SIZE;
+}
+
+void GameManager::Update() {
+    if (stateController) stateController->Update();
+}
+
+std::string GameManager::CurrentStateName() const {
+    IState* state = stateController ? stateController->CurrentState() : nullptr;
+    return state ? state->Name() : std::string();
+}
+
+void GameManager::AddGamesCount() {
+    ++_gamesCount;
+    if (_gamesCount % 2 == 0 && adsManager) adsManager->ShowInterstitialAd();
+}
+
+void CountSceneStart() {
+    if (GameManager::Instance) GameManager::Instance->AddGamesCount();
+}
+
+}  // namespace mj

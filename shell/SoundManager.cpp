@@ -1,0 +1,100 @@
+#include "SoundManager.h"
+
+#include <algorithm>
+
+#include "audio/AudioSource.h"
+#include "audio/ClipList.h"
+#include "core/Node.h"
+#include "core/Services.h"
+#include "runtime/Trace.h"
+
+namespace mj {
+
+namespace {
+
+void TraceSfx(SFXType sfx, const char* channel) {
+    if (Trace* t = Platform().trace)
+        t->Emit(TraceRecord("sfx").Add("name", SFXTypeName(sfx)).Add("channel", channel));
+}
+
+void TraceMusic(const char* action) {
+    if (Trace* t = Platform().trace) t->Emit(TraceRecord("music").Add("action", action));
+}
+
+}  // namespace
+
+SoundManager::SoundManager(Node& node) {
+    musicChannel = node.Find("Music")->GetComponent<AudioSource>();
+    sfxChannel = node.Find("SFX")->GetComponent<AudioSource>();
+    reservSfxChannel = node.Find("ReservSFX")->GetComponent<AudioSource>();
+    const auto& clips = node.GetComponent<ClipList>()->clips;
+    SFX.assign(clips.begin(), clips.begin() + std::min<size_t>(clips.size(), SFX_TYPE_COUNT));
+    if (clips.size() > size_t(SFX_TYPE_COUNT)) music = clips[SFX_TYPE_COUNT];
+}
+
+std::shared_ptr<const AudioClip> SoundManager::Clip(SFXType sfx) const {
+    size_t i = size_t(sfx);
+    return i < SFX.size() ? SFX[i] : nullptr;
+}
+
+void SoundManager::SetMusicState(bool state) {
+    bool wasPlaying = musicChannel->IsPlaying();
+    musicChannel->SetEnabled(state);
+    if (state)
+        PlayMusic();
+    else if (wasPlaying)
+        TraceMusic("stop");
+}
+
+void SoundManager::PlayMusic() {
+    if (!musicChannel->enabled) return;
+    musicChannel->clip = music;
+    musicChannel->loop = true;
+    musicChannel->Play();
+    TraceMusic("start");
+}
+
+void SoundManager::SetSFXState(bool state) {
+    sfxChannel->SetEnabled(state);
+}
+
+void SoundManager::PlaySFX(SFXType sfx) {
+    if (!sfxChannel->enabled) return;
+    if (auto clip = Clip(sfx)) sfxChannel->PlayOneShot(clip);
+    TraceSfx(sfx, "oneshot");
+}
+
+void SoundManager::PlayLoopSFX(SFXType sfx) {
+    if (!sfxChannel->enabled) return;
+    sfxChannel->loop = true;
+    sfxChannel->clip = Clip(sfx);
+    sfxChannel->Play();
+    TraceSfx(sfx, "loop");
+}
+
+void SoundManager::StopSFX() {
+    if (!sfxChannel->IsPlaying()) return;
+    sfxChannel->Stop();
+    sfxChannel->loop = false;
+}
+
+void SoundManager::ReservPlayLoopSFX(SFXType sfx) {
+    if (!sfxChannel->enabled) return;
+    reservSfxChannel->loop = true;
+    reservSfxChannel->clip = Clip(sfx);
+    reservSfxChannel->Play();
+    TraceSfx(sfx, "reserve");
+}
+
+void SoundManager::StopReservSFX() {
+    if (!reservSfxChannel->IsPlaying()) return;
+    reservSfxChannel->Stop();
+    reservSfxChannel->loop = false;
+}
+
+void SoundManager::SetSpeedSFX(float value) {
+    if (!sfxChannel->enabled) return;
+    sfxChannel->pitch = std::max(0.5f, std::min(value, 1.5f));
+}
+
+}  // namespace mj

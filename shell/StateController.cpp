@@ -1,0 +1,65 @@
+#include "StateController.h"
+
+#include "UI/BaseUIManager.h"
+#include "core/Random.h"
+#include "core/Services.h"
+#include "runtime/Trace.h"
+#include "scenes/SpacePool.h"
+#include "scenes/main_menu/MainMenuState.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+
+namespace mj {
+
+StateController::StateController(BaseUIManager& uiManager) : _uiManager(&uiManager) {
+    ContentHolder& content = GameManager::Instance->contentHolder;
+    spacePool = std::make_unique<SpacePool>(content.asteroids, content.coin);
+}
+
+StateController::~StateController() = default;
+
+void StateController::SetState(std::unique_ptr<IState> state) {
+    if (Trace* t = Platform().trace) t->Emit(TraceRecord("state").Add("name", state->Name()));
+    if (!dynamic_cast<MainMenuState*>(state.get())) {
+        int i = Platform().random->Range(0, int(_successSFX.size()));
+        GameManager::Instance->soundManager->PlaySFX(_successSFX[size_t(i)]);
+    }
+    if (_controller) {
+        _controller->LockTimer();
+        _leaving.push_back(std::move(_controller));
+    }
+    _controller = state->TakeController();
+    _state = std::move(state);
+    _uiManager->FadeOut([this] { OnOpaque(); });
+    _uiManager->InputComponentState(_controller->InputComponentState());
+}
+
+void StateController::OnOpaque() {
+    _uiManager->ShowPage(_state->GetPage());
+    // Dispose may start or kill tweens, never switch scenes, so the list is stable here.
+    std::vector<std::unique_ptr<IController>> leaving;
+    leaving.swap(_leaving);
+    for (auto& old : leaving) {
+        old->Dispose();
+        if (Trace* t = Platform().trace) t->Emit(TraceRecord("dispose").Add("name", old->Name()));
+    }
+    leaving.clear();
+    if (_controller) _controller->Prepare();
+    _uiManager->FadeIn([this] { OnClear(); });
+}
+
+void StateController::OnClear() {
+    if (!_controller) return;
+    _controller->Show();
+    _controller->UnlockTimer();
+}
+
+void StateController::Update() {
+    if (_uiManager) _uiManager->Update();
+    if (_controller) {
+        _controller->Update();
+        if (_controller) _controller->Idle();
+    }
+}
+
+}  // namespace mj

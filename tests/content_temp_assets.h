@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace mj::testing {
+
+// A throw-away assets folder; files are written by path relative to it.
+class TempAssets {
+  public:
+    TempAssets() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mj_assets_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        _dir = pattern;
+    }
+    ~TempAssets() {
+        std::error_code error;
+        std::filesystem::remove_all(_dir, error);
+    }
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    const std::string& Dir() const { return _dir; }
+    std::string PathOf(const std::string& relative) const { return _dir + "/" + relative; }
+
+    void Write(const std::string& relative, const std::string& bytes) const {
+        auto path = std::filesystem::path(PathOf(relative));
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    void Scene(const std::string& file, const std::string& json) const { Write("scene/" + file, json); }
+    void Svg(const std::string& relative, int width, int height) const {
+        Write("sprites/" + relative, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                                         std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                                         "\"></svg>");
+    }
+
+  private:
+    std::string _dir;
+};
+
+}  // namespace mj::testing

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_temp_assets.h"
+#include "runtime/Engine.h"
+#include "shell/GameManager.h"
+#include "shell/StateController.h"
+#include "store/PreferencesStore.h"
+
+namespace mj::testing {
+
+// The real game over the real content, headless, on a fixed 1/30 s step, with the trace kept in memory.
+class GameFixture : public ::testing::Test {
+  protected:
+    static constexpr float STEP = 1.0f / 30.0f;
+
+    void TearDown() override { engine.reset(); }
+
+    // Builds the engine and the game; a saved profile may be put in place first.
+    void Start(int width = 1024, int height = 768, const std::string& savedProfile = "") {
+        if (!savedProfile.empty()) PreferencesStore(data.Dir()).SetString("PlayerData", savedProfile);
+        EngineConfig config;
+        config.assetsDir = MJ_ASSETS_DIR;
+        config.extraSoundDirs.push_back(MJ_GENERATED_SOUNDS_DIR);
+        config.dataDir = data.Dir();
+        config.width = width;
+        config.height = height;
+        engine = std::make_unique<Engine>(config);
+        engine->GetTrace().Capture(&trace);
+        engine->LoadScene();
+        engine->SetGame(std::make_unique<GameManager>(engine->Ads()));
+    }
+
+    GameManager& Manager() { return *GameManager::Instance; }
+    StateController& States() { return *Manager().stateController; }
+    std::string State() { return Manager().CurrentStateName(); }
+    Node& Find(const std::string& path) {
+        Node* n = engine->GetScene().Root().Find(path);
+        if (!n) throw std::runtime_error("no node " + path);
+        return *n;
+    }
+
+    void Step(float seconds) {
+        int frames = int(seconds / STEP + 0.5f);
+        for (int i = 0; i < frames; ++i) engine->Frame(STEP);
+    }
+    void Press(Vec2 at, PointerEvent::Kind kind = PointerEvent::Kind::Down) {
+        engine->QueuePointer({kind, at});
+        engine->Frame(STEP);
+    }
+    // A press and a release one frame later at the node's place on screen.
+    void Tap(const std::string& path) {
+        auto at = engine->NodeScreenPosition(path);
+        ASSERT_TRUE(at) << path << " is not on screen";
+        Press(*at);
+        Press(*at, PointerEvent::Kind::Up);
+    }
+
+    // Trace lines whose text contains every one of the given fragments.
+    int Count(std::initializer_list<std::string> fragments) const {
+        return int(std::count_if(trace.begin(), trace.end(), [&](const std::string& line) {
+            return std::all_of(fragments.begin(), fragments.end(),
+                               [&](const std::string& f) { return line.find(f) != std::string::npos; });
+        }));
+    }
+    static std::string Ev(const char* ev) { return std::string("\"ev\":\"") + ev + "\""; }
+    static std::string Field(const char* key, const std::string& value) {
+        return std::string("\"") + key + "\":\"" + value + "\"";
+    }
+
+    TempAssets data;
+    std::vector<std::string> trace;
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace mj::testing

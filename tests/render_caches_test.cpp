@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+
+using namespace mj;
+using namespace mj::testing;
+
+namespace {
+
+class RenderRaster : public RenderFixture {
+  protected:
+    RenderRaster()
+        : sprite{"dot", dir.Write("dot.svg", Svg(64, 64, "<circle cx='32' cy='32' r='30' fill='#fff'/>")), 1,
+                 1} {}
+
+    void DrawAtSize(float size, int frames = 1) {
+        queue.Clear();
+        DrawQuad q = Filled({0, 0}, {size, size}, Color::White());
+        q.sprite = &sprite;
+        queue.Add(q);
+        for (int i = 0; i < frames; ++i) Draw();
+    }
+
+    Sprite sprite;
+};
+
+TEST_F(RenderRaster, SvgIsRedoneOnlyWhenClearlyLarger) {
+    struct Step {
+        float size;  // world units, at 50 pixels per unit
+        int loads;
+    };
+    for (const Step& s : {
+             Step{1, 1},      // 50 px
+             Step{1, 1},      // again: cached
+             Step{1.15f, 1},  // within the margin
+             Step{0.5f, 1},   // smaller never redoes it
+             Step{1.3f, 2},   // past 1.2x
+             Step{1.3f, 2},
+             Step{3, 3},
+         }) {
+        SCOPED_TRACE(s.size);
+        DrawAtSize(s.size, 3);
+        EXPECT_EQ(renderer.Sprites().LoadCount(), s.loads);
+    }
+}
+
+TEST_F(RenderRaster, QuadsOffScreenAreNotLoaded) {
+    queue.Clear();
+    DrawQuad q = Filled({2.6f, 0}, {1, 1}, Color::White());
+    q.sprite = &sprite;
+    queue.Add(q);
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 0);
+
+    // Turned 45 degrees its corner reaches back into view.
+    queue.quads[0].position = {2.65f, 0};
+    queue.quads[0].rotation = 45;
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+}
+
+TEST_F(RenderRaster, MissingFileDrawsNothingAndIsNotRetried) {
+    Sprite missing{"gone", dir.Write("broken.svg", "this is not an svg"), 1, 1};
+    DrawQuad q = Filled({0, 0}, {1, 1}, Color::White());
+    q.sprite = &missing;
+    queue.Add(q);
+    for (int i = 0; i < 5; ++i) Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+    EXPECT_TRUE(Near(At(100, 50), BLACK));
+}
+
+using RenderTextCache = RenderFixture;
+
+TEST_F(RenderTextCache, KeepsDrawnTextsAndForgetsOldOnes) {
+    DrawText t;
+    t.text = "Hello";
+    t.position = {100, 50};
+    t.boxSize = {200, 50};
+    queue.Add(t);
+    for (uint32_t i = 0; i < TextTextures::KEEP_FRAMES * 2; ++i) Draw();
+    EXPECT_EQ(renderer.Texts().Count(), 1u);
+
+    queue.texts[0].color = {1, 0, 0, 1};
+    Draw();
+    EXPECT_EQ(renderer.Texts().Count(), 2u) << "another colour is another texture";
+
+    queue.Clear();
+    for (uint32_t i = 0; i < TextTextures::KEEP_FRAMES + 2; ++i) Draw();
+    EXPECT_EQ(renderer.Texts().Count(), 0u);
+}
+
+TEST(RenderTextFont, MissingFontDrawsNothing) {
+    Screen screen;
+    Camera camera(screen);
+    OffscreenTarget target(64, 32);
+    SceneRenderer renderer(target.Renderer(), camera, 64, 32, "/no/such/font.ttf");
+    RenderQueue queue;
+    DrawText t;
+    t.text = "Hi";
+    t.position = {32, 16};
+    t.boxSize = {64, 32};
+    queue.Add(t);
+    renderer.Render(queue);
+    renderer.Render(queue);
+    EXPECT_EQ(renderer.Texts().Count(), 0u);
+    EXPECT_EQ(Unpack(target.PixelAt(32, 16)), BLACK);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "game_fixture.h"
+
+#include "UI/BaseUIManager.h"
+#include "scenes/engineering/EngineeringState.h"
+#include "scenes/gym/GymState.h"
+#include "scenes/main_menu/MainMenuState.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+
+using namespace mj;
+
+namespace {
+
+class StateFlow : public mj::testing::GameFixture {
+  protected:
+    static constexpr const char* PLAY = "UI/MainPage/SaveArea/PlayButton";
+    static constexpr const char* HOME = "UI/EngineeringPage/SafeArea/HomeButton";
+
+    float Overlay() { return Manager().uiManager->Placeholder().color.a; }
+    bool Active(const std::string& path) { return Find(path).ActiveSelf(); }
+    int Disposed(const char* name) { return Count({Ev("dispose"), Field("name", name)}); }
+    int Entered(const char* state) { return Count({Ev("state"), Field("name", state)}); }
+};
+
+}  // namespace
+
+TEST_F(StateFlow, StartsInTheMenuBehindTheFirstFade) {
+    Start();
+    EXPECT_EQ(State(), "MainMenuState");
+    EXPECT_FALSE(Active("UI/InputComponent")) << "the menu takes no scene touches";
+    Step(1.1f);
+    EXPECT_FALSE(Active("UI/MainPage"));
+    EXPECT_FLOAT_EQ(Overlay(), 1);
+    Step(0.2f);
+    EXPECT_TRUE(Active("UI/MainPage"));
+    EXPECT_TRUE(Active("States/MainMenu"));
+    EXPECT_EQ(Count({Ev("page"), Field("name", "MainPage")}), 1);
+    EXPECT_GT(Overlay(), 0);
+    EXPECT_FALSE(Manager().uiManager->CanHomeDown());
+    Step(1.2f);
+    EXPECT_FLOAT_EQ(Overlay(), 0);
+    EXPECT_TRUE(Manager().uiManager->CanHomeDown());
+}
+
+TEST_F(StateFlow, PlaySwitchesToTheHangarOverTwoFades) {
+    Start();
+    Step(2.5f);
+    Tap(PLAY);
+    EXPECT_EQ(State(), "EngineeringState");
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "Click")}), 1);
+    EXPECT_EQ(Count({Ev("sfx"), "\"name\":\"Success"}), 1) << "one random success effect per switch";
+    EXPECT_TRUE(Active("UI/InputComponent")) << "the touch surface is set as the fade-out starts";
+    EXPECT_TRUE(Active("States/MainMenu")) << "the old scene stays visible under the darkening overlay";
+    EXPECT_FALSE(Active("States/EngineeringHangar"));
+    EXPECT_FALSE(Find(PLAY).GetComponent<Button>()->interactable);
+    Tap(PLAY);
+    EXPECT_EQ(Entered("EngineeringState"), 1) << "a second press during the fade does nothing";
+
+    Step(1.15f);
+    EXPECT_TRUE(Active("UI/EngineeringPage"));
+    EXPECT_FALSE(Active("UI/MainPage"));
+    EXPECT_FALSE(Active("States/MainMenu"));
+    EXPECT_TRUE(Active("States/EngineeringHangar"));
+    EXPECT_EQ(Disposed("MainMenuController"), 1);
+    Step(1.25f);
+    EXPECT_TRUE(Manager().uiManager->CanHomeDown());
+    EXPECT_FLOAT_EQ(Overlay(), 0);
+}
+
+TEST_F(StateFlow, HomeWaitsForTheFirstFadeInAndTakesOnePress) {
+    Start();
+    Step(1.5f);
+    Find(HOME).GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(Entered("MainMenuState"), 1) << "pressed before the first fade-in ended";
+    Step(1);
+    Tap(PLAY);
+    Step(2.5f);
+    Tap(HOME);
+    Tap(HOME);
+    EXPECT_EQ(State(), "MainMenuState");
+    EXPECT_EQ(Entered("MainMenuState"), 2) << "start-up and one home press";
+    EXPECT_EQ(Count({Ev("sfx"), "\"name\":\"Success"}), 1) << "the way home is silent";
+    Step(2.5f);
+    EXPECT_TRUE(Active("UI/MainPage"));
+    EXPECT_TRUE(Find(PLAY).GetComponent<Button>()->interactable) << "the play button is armed again";
+}
+
+TEST_F(StateFlow, HomeDuringTheHangarsFadeInLeavesNothingBehind) {
+    Start();
+    Step(2.5f);
+    Tap(PLAY);
+    Step(1.5f);
+    Tap(HOME);  // armed since the menu's fade-in; the hangar's own switch is cut short
+    EXPECT_EQ(State(), "MainMenuState");
+    Step(1.2f);
+    EXPECT_EQ(Disposed("GameController"), 1);
+    EXPECT_FALSE(Active("States/EngineeringHangar"));
+    EXPECT_FALSE(Active("UI/EngineeringPage"));
+    Step(1.3f);
+    EXPECT_TRUE(Active("UI/MainPage"));
+}
+
+TEST_F(StateFlow, AnInterruptedSwitchDisposesEveryControllerOnce) {
+    Start();
+    Step(2.5f);
+    States().SetState(std::make_unique<EngineeringState>());
+    Step(0.5f);
+    States().SetState(std::make_unique<MainMenuState>());
+    EXPECT_EQ(Disposed("MainMenuController"), 0);
+    Step(1.3f);
+    EXPECT_EQ(Disposed("MainMenuController"), 1);
+    EXPECT_EQ(Disposed("GameController"), 1) << "the hangar that never came in is disposed too";
+    EXPECT_FALSE(Active("States/EngineeringHangar"));
+    Step(3);
+    EXPECT_TRUE(Active("States/MainMenu"));
+    EXPECT_EQ(Disposed("MainMenuController") + Disposed("GameController"), 2);
+}
+
+TEST_F(StateFlow, InterstitialAtEverySecondCountedStartWithTheGamePaused) {
+    Start();
+    Step(2.5f);
+    Tap(PLAY);
+    EXPECT_EQ(Manager().GamesCount(), 1);
+    EXPECT_EQ(Count({Ev("ad"), Field("action", "show")}), 0);
+    Step(2.5f);
+    Tap(HOME);
+    EXPECT_EQ(Manager().GamesCount(), 1) << "the menu does not count";
+    Step(2.5f);
+    Tap(PLAY);
+    EXPECT_EQ(Manager().GamesCount(), 2);
+    EXPECT_EQ(Count({Ev("ad"), Field("kind", "interstitial"), Field("action", "show")}), 1);
+    Step(3);
+    EXPECT_FALSE(Active("UI/EngineeringPage")) << "the fade waits while the advertisement is up";
+    Tap("AdsOverlay/Interstitial/Card/CloseButton");
+    EXPECT_EQ(Count({Ev("ad"), Field("kind", "interstitial"), Field("action", "closed")}), 1);
+    EXPECT_EQ(Count({Ev("ad"), Field("kind", "interstitial"), Field("action", "request")}), 2)
+        << "a fresh interstitial is loaded for the next time";
+    Step(1.3f);
+    EXPECT_TRUE(Active("UI/EngineeringPage"));
+
+    GymState gym;  // the gym never counts
+    EXPECT_EQ(Manager().GamesCount(), 2);
+}
