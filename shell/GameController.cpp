@@ -29,9 +29,7 @@ GameController::GameController(const std::string& stateName, const char* name, b
     _state->SetActive(false);
     _mainCamera = Platform().camera;
     _shipName = ShipTypeName(gm.playerController->shipType);
-    const Screen& screen = *Platform().screen;
-    _isIPhone = float(screen.Height()) / float(screen.Width()) < NARROW_RATIO;
-    if (Node* background = _state->Find("Background")) ResizeSpriteToScreen(*background, false);
+    FitToScreen();
     ReloadMoon();
     if (switchesShip) ReloadShip();
 }
@@ -39,6 +37,16 @@ GameController::GameController(const std::string& stateName, const char* name, b
 GameController::~GameController() {
     // The hand must never call back into a controller that is gone.
     if (GameManager* gm = GameManager::Instance; gm && gm->handHelper) gm->handHelper->ClearResetTimer(this);
+}
+
+void GameController::FitToScreen() {
+    const Screen& screen = *Platform().screen;
+    _isIPhone = float(screen.Height()) / float(screen.Width()) < NARROW_RATIO;
+    if (Node* background = _state->Find("Background")) ResizeSpriteToScreen(*background, false);
+}
+
+void GameController::OnScreenResize() {
+    FitToScreen();
 }
 
 bool GameController::IsCurrent() const {

@@ -37,6 +37,7 @@ class GameController : public IController {
     void OnTouch(Node*, Vec3, Vec3) override {}
     void OnTouchEnd(Vec3, Vec3) override {}
     bool InputComponentState() const override { return inputComponentState; }
+    void OnScreenResize() override;
     const char* Name() const override { return _name; }
 
     void ResetIdleTimer();
@@ -62,6 +63,7 @@ class GameController : public IController {
     bool _isIPhone = false;
 
   private:
+    void FitToScreen();
     void ReloadMoon();
     void ReloadShip();
 

@@ -66,6 +66,13 @@ void GameManager::Init() {
     stateController->SetState(std::make_unique<MainMenuState>());
     adsManager = std::make_unique<AdsManager>(_ads);
     soundManager->PlayMusic();
+    _resize = Platform().screen->OnResize.Subscribe([this](int, int) { OnScreenResize(); });
+}
+
+// Phones keep one shape; a desktop window may change it, and the view follows.
+void GameManager::OnScreenResize() {
+    ResizeCamera();
+    if (stateController) stateController->OnScreenResize();
 }
 
 void GameManager::ResizeCamera() {

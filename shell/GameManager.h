@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Event.h"
 #include "runtime/Game.h"
 #include "shell/ContentHolder.h"
 
@@ -45,7 +46,10 @@ class GameManager : public Game {
     void Init();
     void ResizeCamera();
 
+    void OnScreenResize();
+
     AdsService* _ads;
+    Subscription _resize;
     std::unique_ptr<InputComponent> _inputComponent;
     int _gamesCount = 0;
 };

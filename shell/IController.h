@@ -21,6 +21,8 @@ class IController {
     virtual void OnTouch(Node* node, Vec3 position, Vec3 delta) = 0;
     virtual void OnTouchEnd(Vec3 position, Vec3 delta) = 0;
     virtual bool InputComponentState() const = 0;
+    // The window changed size (desktop): refit what depends on the screen's shape.
+    virtual void OnScreenResize() = 0;
     // The class name, for the trace ("SchoolController").
     virtual const char* Name() const = 0;
 };

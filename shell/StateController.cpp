@@ -54,6 +54,10 @@ void StateController::OnClear() {
     _controller->UnlockTimer();
 }
 
+void StateController::OnScreenResize() {
+    if (_controller) _controller->OnScreenResize();
+}
+
 void StateController::Update() {
     if (_uiManager) _uiManager->Update();
     if (_controller) {

@@ -25,6 +25,7 @@ class StateController {
 
     void SetState(std::unique_ptr<IState> state);
     void Update();
+    void OnScreenResize();
     IController* CurrentController() const { return _controller.get(); }
     IState* CurrentState() const { return _state.get(); }
 

@@ -17,7 +17,8 @@ TEST(PointerFilter, FirstFingerOwnsTheGestureUntilLifted) {
     EXPECT_FALSE(f.Filter(8, K::Up, {60, 60})) << "lifting the other finger does not end the gesture";
     EXPECT_TRUE(f.IsPressed());
     EXPECT_TRUE(f.Filter(7, K::Up, {12, 11}));
-    EXPECT_FALSE(f.Filter(8, K::Move, {60, 60})) << "a finger that was ignored stays ignored until it presses again";
+    EXPECT_FALSE(f.Filter(8, K::Move, {60, 60}))
+        << "a finger that was ignored stays ignored until it presses again";
     EXPECT_TRUE(f.Filter(8, K::Down, {60, 60}));
 }
 

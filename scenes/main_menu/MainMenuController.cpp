@@ -55,6 +55,11 @@ void MainMenuController::PlaceCornerBodies() {
     earth->SetLocalScale({a, a, a});
 }
 
+void MainMenuController::OnScreenResize() {
+    GameController::OnScreenResize();
+    PlaceCornerBodies();
+}
+
 void MainMenuController::Prepare() {
     GameController::Prepare();
     Node& ship = *_ship->node;

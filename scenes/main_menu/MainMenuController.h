@@ -23,6 +23,7 @@ class MainMenuController : public GameController {
     void Prepare() override;
     void Update() override;
     void Dispose() override;
+    void OnScreenResize() override;
 
     const std::vector<Asteroid*>& Asteroids() const { return _asteroidList; }
     const std::vector<std::unique_ptr<Star>>& Stars() const { return _starList; }

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "content_temp_assets.h"
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string err;
+};
+
+// Runs the real executable headless in a scratch folder.
+RunResult Headless(const mj::testing::TempAssets& dir, const std::string& script,
+                   const std::string& extra = "") {
+    dir.Write("script.txt", script);
+    std::string cmd = std::string(MJ_EXECUTABLE) + " --headless --data-dir " + dir.PathOf("data") +
+                      " --script " + dir.PathOf("script.txt") + " --screenshot-dir " + dir.PathOf("shots") +
+                      " --trace " + dir.PathOf("trace.jsonl") + " " + extra + " 2>" + dir.PathOf("err.txt");
+    int status = std::system(cmd.c_str());
+    std::ifstream in(dir.PathOf("err.txt"));
+    std::stringstream err;
+    err << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err.str()};
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// How many clearly different colours a screenshot holds: a blank or black frame has one or two.
+size_t Colours(const std::string& png, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return 0;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    width = s->w;
+    height = s->h;
+    std::set<uint32_t> seen;
+    for (int y = 0; y < s->h; y += 7)
+        for (int x = 0; x < s->w; x += 7) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            seen.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+        }
+    SDL_FreeSurface(s);
+    return seen.size();
+}
+
+}  // namespace
+
+TEST(HeadlessRun, PlaysAScriptAndShowsTheMenuOnBothScreenShapes) {
+    mj::testing::TempAssets dir;
+    RunResult r = Headless(dir,
+                           "wait 3\n"
+                           "screenshot menu\n"
+                           "tap @UI/MainPage/SaveArea/PlayButton\n"
+                           "wait-state EngineeringState 1\n"
+                           "wait 3\n"
+                           "resize 1920 1080\n"
+                           "tap @UI/EngineeringPage/SafeArea/HomeButton\n"
+                           "wait 3\n"
+                           "screenshot wide\n"
+                           "quit\n",
+                           "--size 1024x768");
+    ASSERT_EQ(r.code, 0) << r.err;
+    int w = 0, h = 0;
+    EXPECT_GT(Colours(dir.PathOf("shots/menu.png"), w, h), 40u) << "the menu is drawn, not blank";
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_GT(Colours(dir.PathOf("shots/wide.png"), w, h), 40u);
+    EXPECT_EQ(w, 1920);
+    std::string trace = Read(dir.PathOf("trace.jsonl"));
+    EXPECT_NE(trace.find(R"({"t":0.0,"ev":"state","name":"MainMenuState"})"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(R"("ev":"state","name":"EngineeringState")"), std::string::npos);
+    EXPECT_NE(trace.find(R"("ev":"page","name":"MainPage")"), std::string::npos);
+    EXPECT_NE(trace.find(R"({"t":)"), std::string::npos);
+    EXPECT_NE(trace.find(R"("ev":"quit")"), std::string::npos);
+}
+
+TEST(HeadlessRun, ReportsScriptFaultsWithTheirLine) {
+    mj::testing::TempAssets dir;
+    RunResult bad = Headless(dir, "wait 1\ntap 10\n");
+    EXPECT_EQ(bad.code, 4);
+    EXPECT_NE(bad.err.find("script.txt:2: a point needs X and Y"), std::string::npos) << bad.err;
+    RunResult late = Headless(dir, "wait-state SchoolState 2\n");
+    EXPECT_EQ(late.code, 4);
+    EXPECT_NE(late.err.find("script.txt:1: state \"SchoolState\" not reached"), std::string::npos)
+        << late.err;
+}
