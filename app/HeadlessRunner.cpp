@@ -26,6 +26,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
       _audio(size_t(AUDIO_FRAMES_PER_STEP) * 2) {
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
+    if (options.autoplay) _bot = std::make_unique<AutoplayBot>(engine, options.seed);
     if (!options.audioOut.empty()) _wav = std::make_unique<WavWriter>(options.audioOut, 44100);
     if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir);
 }
@@ -80,6 +81,7 @@ int HeadlessRunner::Run() {
         while (!Finished()) {
             if (_script) _script->Step(STEP, *this);
             if (_quit) break;
+            if (_bot) _bot->Step(STEP);
             _engine.Frame(STEP);
             StepAudio();
             SaveShots();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayBot.h"
 #include "Options.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
@@ -39,6 +40,7 @@ class HeadlessRunner : public ScriptHost {
     std::unique_ptr<OffscreenTarget> _target;
     std::unique_ptr<SceneRenderer> _renderer;
     std::unique_ptr<ScriptRunner> _script;
+    std::unique_ptr<AutoplayBot> _bot;
     std::unique_ptr<WavWriter> _wav;
     std::vector<float> _audio;
     std::vector<std::string> _shots;

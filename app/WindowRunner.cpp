@@ -29,6 +29,7 @@ WindowRunner::WindowRunner(Engine& engine, const Options& options)
     _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
+    if (options.autoplay) _bot = std::make_unique<AutoplayBot>(engine, options.seed);
     _lastTicks = SDL_GetTicks64();
 }
 
@@ -92,6 +93,7 @@ bool WindowRunner::Frame() {
         }
         if (_script->Done() && _options.maxSeconds <= 0) _quit = true;
     }
+    if (_bot) _bot->Step(dt);
     _engine.Frame(dt);
     _audio->Pump();
     _engine.Collect(_queue);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AutoplayBot.h"
 #include "Options.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
@@ -41,6 +42,7 @@ class WindowRunner : public ScriptHost {
     std::unique_ptr<SceneRenderer> _renderer;
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<ScriptRunner> _script;
+    std::unique_ptr<AutoplayBot> _bot;
     RenderQueue _queue;
     std::vector<std::string> _shots;
     uint64_t _lastTicks = 0;

@@ -96,3 +96,26 @@ TEST(HeadlessRun, ReportsScriptFaultsWithTheirLine) {
     EXPECT_NE(late.err.find("script.txt:1: state \"SchoolState\" not reached"), std::string::npos)
         << late.err;
 }
+
+TEST(HeadlessRun, TheBotChildPlaysOnAndEveryLeftSceneIsDisposedOnce) {
+    mj::testing::TempAssets dir;
+    dir.Write("script.txt", "");
+    std::string cmd = std::string(MJ_EXECUTABLE) +
+                      " --headless --autoplay --max-seconds 400 --seed 5 --data-dir " + dir.PathOf("data") +
+                      " --trace " + dir.PathOf("trace.jsonl") + " 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(dir.PathOf("trace.jsonl"));
+    int states = 0, disposed = 0, hangar = 0, shown = 0, closed = 0;
+    for (std::string line; std::getline(in, line);) {
+        states += line.find(R"("ev":"state")") != std::string::npos;
+        hangar += line.find(R"("name":"EngineeringState")") != std::string::npos;
+        disposed += line.find(R"("ev":"dispose")") != std::string::npos;
+        shown += line.find(R"("kind":"interstitial","action":"show")") != std::string::npos;
+        closed += line.find(R"("kind":"interstitial","action":"closed")") != std::string::npos;
+    }
+    EXPECT_GT(hangar, 10) << "the bot keeps starting journeys";
+    EXPECT_GE(disposed, states - 2) << "every scene left behind is disposed";
+    EXPECT_LE(disposed, states - 1) << "and never twice";
+    EXPECT_GT(shown, 3);
+    EXPECT_GE(closed, shown - 1) << "the bot closes the advertisements";
+}

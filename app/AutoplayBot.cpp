@@ -1,0 +1,99 @@
+#include "AutoplayBot.h"
+
+#include "runtime/Engine.h"
+#include "ui/Image.h"
+
+namespace mj {
+
+namespace {
+constexpr float MENU_WAIT_MIN = 1.5f, MENU_WAIT_MAX = 4.0f;
+constexpr float SCENE_WAIT_MIN = 3.0f, SCENE_WAIT_MAX = 7.0f;
+constexpr float STRAY_TAP_CHANCE = 0.25f;
+constexpr const char* AD_CLOSE = "AdsOverlay/Interstitial/Card/CloseButton";
+}  // namespace
+
+AutoplayBot::AutoplayBot(Engine& engine, unsigned seed) : _engine(engine), _random(seed * 7919u + 13u) {}
+
+void AutoplayBot::Step(float deltaTime) {
+    if (_lift) {
+        _engine.QueuePointer({PointerEvent::Kind::Up, *_lift});
+        _lift.reset();
+        return;
+    }
+    Game* game = _engine.GetGame();
+    std::string state = game ? game->CurrentStateName() : std::string();
+    if (state != _state) {
+        if (state == "MainMenuState" && !_state.empty()) ++_journeys;
+        _state = state;
+        _inState = 0;
+        bool menu = state == "MainMenuState";
+        _nextAction = menu ? _random.Range(MENU_WAIT_MIN, MENU_WAIT_MAX)
+                           : _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
+    }
+    _inState += deltaTime;
+    if (AdShown()) {
+        // A child looks at the card for a moment, then closes it.
+        _adSeen += deltaTime;
+        if (_adSeen > _adPatience) {
+            TapNode(AD_CLOSE);
+            _adSeen = 0;
+            _adPatience = _random.Range(1.0f, 3.0f);
+        }
+        return;
+    }
+    if (Interactive() && _inState >= _nextAction) Decide();
+}
+
+bool AutoplayBot::AdShown() const {
+    Node* ad = _engine.GetScene().Root().Find("AdsOverlay/Interstitial");
+    return ad && ad->ActiveSelf();
+}
+
+// The overlay is clear.
+bool AutoplayBot::Interactive() const {
+    Node* fade = _engine.GetScene().Root().Find("UI/FadePlaceholder");
+    auto* image = fade ? fade->GetComponent<Image>() : nullptr;
+    return !(image && image->color.a > 0.01f);
+}
+
+void AutoplayBot::Decide() {
+    if (_random.Range(0.0f, 1.0f) < STRAY_TAP_CHANCE) {
+        const Screen& screen = _engine.GetScreen();
+        TapAt({_random.Range(0.2f, 0.8f) * float(screen.Width()),
+               _random.Range(0.3f, 0.7f) * float(screen.Height())});
+        _nextAction = _inState + _random.Range(0.5f, 1.5f);
+        return;
+    }
+    if (Node* hand = _engine.GetScene().Find("Hand"); hand && hand->ActiveInHierarchy()) {
+        Vec3 at = _engine.GetCamera().WorldToScreen(hand->Position());
+        TapAt({at.x, at.y});
+    } else if (_state == "MainMenuState") {
+        TapNode("UI/MainPage/SaveArea/PlayButton");
+    } else if (Node* page = ShownPage()) {
+        std::string base = "UI/" + page->name + "/";
+        if (!TapNode(base + "HomeButton")) TapNode(base + "SafeArea/HomeButton");
+    }
+    _nextAction = _inState + _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
+}
+
+Node* AutoplayBot::ShownPage() const {
+    Node* ui = _engine.GetScene().Root().Find("UI");
+    if (!ui) return nullptr;
+    for (auto& child : ui->Children())
+        if (child->tag == "UiElement" && child->ActiveSelf()) return child.get();
+    return nullptr;
+}
+
+void AutoplayBot::TapAt(Vec2 screen) {
+    _engine.QueuePointer({PointerEvent::Kind::Down, screen});
+    _lift = screen;
+}
+
+bool AutoplayBot::TapNode(const std::string& path) {
+    auto at = _engine.NodeScreenPosition(path);
+    if (!at) return false;
+    TapAt(*at);
+    return true;
+}
+
+}  // namespace mj
