@@ -49,6 +49,10 @@ void GameController::OnScreenResize() {
     FitToScreen();
 }
 
+void GameController::SetState(std::unique_ptr<IState> state) {
+    GameManager::Instance->stateController->SetState(std::move(state));
+}
+
 bool GameController::IsCurrent() const {
     GameManager* gm = GameManager::Instance;
     return gm && gm->stateController && gm->stateController->CurrentController() == this;

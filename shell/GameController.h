@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/Event.h"
 #include "core/Math.h"
 #include "shell/IController.h"
+#include "shell/IState.h"
 #include "tween/TweenScope.h"
 
 namespace mj {
@@ -47,6 +49,14 @@ class GameController : public IController {
     // Whether the state controller still drives this controller; a scene that is being left
     // must not switch the game any more.
     bool IsCurrent() const;
+    // Ends this scene by switching to a new State, unless another switch has already made a
+    // different controller current (a delayed call firing after the home button, say).
+    template <class State>
+    bool SwitchScene() {
+        if (!IsCurrent()) return false;
+        SetState(std::make_unique<State>());
+        return true;
+    }
     float IdleSeconds() const { return _idleTimer; }
 
   protected:
@@ -63,6 +73,7 @@ class GameController : public IController {
     bool _isIPhone = false;
 
   private:
+    static void SetState(std::unique_ptr<IState> state);
     void FitToScreen();
     void ReloadMoon();
     void ReloadShip();

@@ -1,9 +1,13 @@
 #include "game_fixture.h"
 
 #include "UI/BaseUIManager.h"
+#include "UI/Elements/GymPage.h"
+#include "core/Services.h"
 #include "scenes/engineering/EngineeringState.h"
 #include "scenes/gym/GymState.h"
 #include "scenes/main_menu/MainMenuState.h"
+#include "shell/GameController.h"
+#include "tween/TweenManager.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -140,4 +144,46 @@ TEST_F(StateFlow, InterstitialAtEverySecondCountedStartWithTheGamePaused) {
 
     GymState gym;  // the gym never counts
     EXPECT_EQ(Manager().GamesCount(), 2);
+}
+
+namespace {
+
+// A scene that leaves on its own after a delay, like the school or the gym.
+class LeavingController : public GameController {
+  public:
+    LeavingController() : GameController("Gym", "LeavingController") {}
+    void Show() override {
+        Platform()
+            .tweens->DelayedCall(0.6f, [this] { switched = SwitchScene<EngineeringState>(); })
+            .SetScope(Scope());
+    }
+    bool switched = false;
+};
+
+class LeavingState : public StateOf<LeavingController, GymPage> {
+  public:
+    LeavingState() : StateOf("LeavingState", false) {}
+};
+
+}  // namespace
+
+TEST_F(StateFlow, ASceneBeingLeftCanNotSwitchTheGameAnyMore) {
+    Start();
+    Step(2.5f);
+    auto state = std::make_unique<LeavingState>();
+    LeavingController* leaving = static_cast<LeavingController*>(state->GetController());
+    States().SetState(std::move(state));
+    Step(2.5f);
+    Tap("UI/GymPage/HomeButton");  // while the scene's own delayed call is still pending
+    Step(1.0f);                    // the call fires during the fade-out, from a scene no longer current
+    EXPECT_FALSE(leaving->switched);
+    EXPECT_EQ(State(), "MainMenuState");
+    EXPECT_EQ(Entered("EngineeringState"), 0);
+    Step(3);
+    EXPECT_EQ(State(), "MainMenuState");
+
+    auto again = std::make_unique<LeavingState>();
+    States().SetState(std::move(again));
+    Step(5);
+    EXPECT_EQ(State(), "EngineeringState") << "left alone, the scene does move on";
 }
