@@ -4,24 +4,14 @@
 
 #include "tween/TweenManager.h"
 #include "tween/TweenScope.h"
+#include "tween_fixture.h"
 
 using namespace mj;
 
 namespace {
 
-class TweenRules : public ::testing::Test {
+class TweenRules : public mj::testing::TweenFixture {
   protected:
-    TweenHandle FloatTo(float& value, float end, float duration) {
-        return tweens
-            .To<float>(
-                &value, [&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
-    }
-    void Step(int frames = 1, float dt = 0.25f) {
-        for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
-    }
-
-    TweenManager tweens;
     float x = 0, y = 0;
 };
 

@@ -4,22 +4,14 @@
 #include <vector>
 
 #include "tween/TweenManager.h"
+#include "tween_fixture.h"
 
 using namespace mj;
 
 namespace {
 
-class TweenSequence : public ::testing::Test {
+class TweenSequence : public mj::testing::TweenFixture {
   protected:
-    TweenHandle FloatTo(float& value, float end, float duration) {
-        return tweens
-            .To<float>(
-                &value, [&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
-    }
-    void Step(int frames = 1, float dt = 0.25f) {
-        for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
-    }
     std::function<void()> Log(std::string text) {
         return [this, text] { events.push_back(text); };
     }
@@ -34,7 +26,6 @@ class TweenSequence : public ::testing::Test {
         return s;
     }
 
-    TweenManager tweens;
     float x = 0, y = 0;
     std::vector<std::string> events;
 };
