@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct SixItemStep {
     int revealed;  // the hidden item that comes out as a new side item
     std::vector<std::string> order;
 };
+
+void PrintTo(const SixItemStep& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SixItems : public Carousel, public ::testing::WithParamInterface<SixItemStep> {};
 
@@ -233,6 +238,10 @@ struct SwipeCase {
     float distance;  // pointer-up x minus pointer-down x
     std::vector<int> changes;
 };
+
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Swipes : public Snapping, public ::testing::WithParamInterface<SwipeCase> {};
 
