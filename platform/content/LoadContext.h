@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentError.h"
 #include "core/Math.h"
 #include "core/Node.h"
 #include "core/Sprite.h"
@@ -15,12 +16,6 @@
 namespace mj {
 
 class AudioClip;
-
-// A fault in our own content; the message names the file and the node path.
-class ContentError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // What a component reader may ask of the loader while it reads one node.
 class LoadContext {

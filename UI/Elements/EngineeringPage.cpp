@@ -1,0 +1,79 @@
+#include "EngineeringPage.h"
+
+#include "Objects/ShipType.h"
+#include "core/Node.h"
+#include "core/Services.h"
+#include "tween/TweenManager.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/RectTransform.h"
+#include "ui/UiTweens.h"
+
+namespace mj {
+
+namespace {
+
+template <class T>
+T* FindComponent(Node& under, const char* path) {
+    return under.Find(path)->GetComponent<T>();
+}
+
+}  // namespace
+
+void EngineeringPage::Init(Node& page) {
+    _page = &page;
+    _safeArea = std::make_unique<SafeArea>(*page.Find("SafeArea"));
+    _progressBar = FindComponent<Image>(page, "SafeArea/ProgressBar/ProgressBarFill");
+    _rectProgressBar = FindComponent<RectTransform>(page, "SafeArea/ProgressBar");
+    _rectProgressBar->anchoredPosition.y = BAR_PARKED_Y;
+
+    Node& input = *page.Find("SafeArea/ScrollInput");
+    _scrollSnapping = std::make_unique<ScrollSnapping>(input);
+    _shipNameUpdate =
+        _scrollSnapping->OnChangeElement.Subscribe([this](int index) { UpdateShipName(index); });
+    _nextElement = FindComponent<Button>(input, "Right");
+    _nextClick = _nextElement->onClick.Subscribe([this] { _scrollSnapping->NextElement(); });
+    _previousElement = FindComponent<Button>(input, "Left");
+    _previousClick = _previousElement->onClick.Subscribe([this] { _scrollSnapping->PreviousElement(); });
+    _selectElement = FindComponent<Button>(input, "Select");
+    _selectClick = _selectElement->onClick.Subscribe([this] { _scrollSnapping->SelectElement(); });
+    _shipName = FindComponent<Label>(input, "Table/ShipName");
+}
+
+void EngineeringPage::Update() {
+    if (_page->ActiveSelf()) _safeArea->CheckOnChangeScreenOrientation();
+}
+
+void EngineeringPage::Show() {
+    UpdateShipName(0);
+    NamedPage::Show();
+}
+
+void EngineeringPage::Hide() {
+    NamedPage::Hide();
+    // A fill still running would refill the bar of the next visit.
+    Platform().tweens->Kill(_progressBar->GetNode());
+    _progressBar->fillAmount = 0;
+    SlideProgressBar(BAR_PARKED_Y);
+}
+
+void EngineeringPage::FillProgressBar(float distance, float maxDistance) {
+    Platform().tweens->Kill(_progressBar->GetNode());
+    UiTweens(*Platform().tweens).Fill(*_progressBar, distance / maxDistance, BAR_FILL_TIME);
+}
+
+void EngineeringPage::ApplyProgressBar(bool value) {
+    SlideProgressBar(value ? BAR_SHOWN_Y : BAR_PARKED_Y);
+}
+
+void EngineeringPage::SlideProgressBar(float y) {
+    Platform().tweens->Kill(_rectProgressBar->GetNode());
+    UiTweens(*Platform().tweens).AnchorPosY(*_rectProgressBar, y, BAR_SLIDE_TIME);
+}
+
+void EngineeringPage::UpdateShipName(int index) {
+    _shipName->text = ShipTypeName(ShipType(index));
+}
+
+}  // namespace mj
