@@ -8,16 +8,18 @@ namespace mj {
 namespace {
 constexpr float MENU_WAIT_MIN = 1.5f, MENU_WAIT_MAX = 4.0f;
 constexpr float SCENE_WAIT_MIN = 3.0f, SCENE_WAIT_MAX = 7.0f;
-constexpr float STRAY_TAP_CHANCE = 0.25f;
+constexpr float HANGAR_WAIT_MIN = 1.1f, HANGAR_WAIT_MAX = 2.0f;
+constexpr float STRAY_TAP_CHANCE = 0.25f, KNOWN_STRAY_TAP_CHANCE = 0.08f;
+constexpr float SCENE_PATIENCE = 120;
 constexpr const char* AD_CLOSE = "AdsOverlay/Interstitial/Card/CloseButton";
 }  // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, unsigned seed) : _engine(engine), _random(seed * 7919u + 13u) {}
 
 void AutoplayBot::Step(float deltaTime) {
-    if (_lift) {
-        _engine.QueuePointer({PointerEvent::Kind::Up, *_lift});
-        _lift.reset();
+    if (!_pending.empty()) {
+        _engine.QueuePointer(_pending.front());
+        _pending.pop_front();
         return;
     }
     Game* game = _engine.GetGame();
@@ -56,14 +58,25 @@ bool AutoplayBot::Interactive() const {
     return !(image && image->color.a > 0.01f);
 }
 
+// The scenes the bot knows how to play. A scene that takes far too long is left for home.
+bool AutoplayBot::PlayScene() {
+    if (_state != "EngineeringState" || _inState > SCENE_PATIENCE) return false;
+    auto gesture = _hangar.Next(_journeys);
+    _pending.assign(gesture.begin(), gesture.end());
+    _nextAction = _inState + float(gesture.size()) / 30.0f + _random.Range(HANGAR_WAIT_MIN, HANGAR_WAIT_MAX);
+    return true;
+}
+
 void AutoplayBot::Decide() {
-    if (_random.Range(0.0f, 1.0f) < STRAY_TAP_CHANCE) {
+    bool knownScene = _state == "EngineeringState";
+    if (_random.Range(0.0f, 1.0f) < (knownScene ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE)) {
         const Screen& screen = _engine.GetScreen();
         TapAt({_random.Range(0.2f, 0.8f) * float(screen.Width()),
                _random.Range(0.3f, 0.7f) * float(screen.Height())});
         _nextAction = _inState + _random.Range(0.5f, 1.5f);
         return;
     }
+    if (PlayScene()) return;
     if (Node* hand = _engine.GetScene().Find("Hand"); hand && hand->ActiveInHierarchy()) {
         Vec3 at = _engine.GetCamera().WorldToScreen(hand->Position());
         TapAt({at.x, at.y});
@@ -86,7 +99,7 @@ Node* AutoplayBot::ShownPage() const {
 
 void AutoplayBot::TapAt(Vec2 screen) {
     _engine.QueuePointer({PointerEvent::Kind::Down, screen});
-    _lift = screen;
+    _pending.push_back({PointerEvent::Kind::Up, screen});
 }
 
 bool AutoplayBot::TapNode(const std::string& path) {

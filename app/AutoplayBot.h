@@ -1,9 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <deque>
 #include <string>
 
+#include "HangarPlayer.h"
 #include "core/Math.h"
+#include "core/Pointer.h"
 #include "core/Random.h"
 
 namespace mj {
@@ -12,8 +14,9 @@ class Engine;
 class Node;
 
 // A bot child that plays journey after journey: it waits a moment in the menu and presses play,
-// taps where the hint hand shows, now and then taps empty space, and leaves with the home button
-// from every scene it can not play yet. It only ever uses the pointer, like a child.
+// plays the scenes it knows as a child would, taps where the hint hand shows, now and then taps
+// empty space, and leaves with the home button from every scene it can not play yet. It only ever uses the
+// pointer, like a child.
 class AutoplayBot {
   public:
     AutoplayBot(Engine& engine, unsigned seed);
@@ -22,6 +25,7 @@ class AutoplayBot {
 
   private:
     void Decide();
+    bool PlayScene();
     void TapAt(Vec2 screen);
     bool TapNode(const std::string& path);
     Node* ShownPage() const;
@@ -33,7 +37,8 @@ class AutoplayBot {
     std::string _state;
     float _inState = 0;
     float _nextAction = 0;
-    std::optional<Vec2> _lift;  // a press to release on the next frame
+    std::deque<PointerEvent> _pending;  // the rest of a gesture, one event a frame
+    HangarPlayer _hangar{_engine, _random};
     int _journeys = 0;
     float _adSeen = 0, _adPatience = 2;
 };

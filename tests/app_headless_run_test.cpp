@@ -105,15 +105,21 @@ TEST(HeadlessRun, TheBotChildPlaysOnAndEveryLeftSceneIsDisposedOnce) {
                       " --trace " + dir.PathOf("trace.jsonl") + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(dir.PathOf("trace.jsonl"));
-    int states = 0, disposed = 0, hangar = 0, shown = 0, closed = 0;
+    int states = 0, disposed = 0, hangar = 0, school = 0, shown = 0, closed = 0;
+    std::set<std::string> rockets;
     for (std::string line; std::getline(in, line);) {
         states += line.find(R"("ev":"state")") != std::string::npos;
         hangar += line.find(R"("name":"EngineeringState")") != std::string::npos;
+        school += line.find(R"("name":"SchoolState")") != std::string::npos;
+        if (auto at = line.find(R"(shipType\":)"); at != std::string::npos)
+            rockets.insert(line.substr(at + 11, 1));
         disposed += line.find(R"("ev":"dispose")") != std::string::npos;
         shown += line.find(R"("kind":"interstitial","action":"show")") != std::string::npos;
         closed += line.find(R"("kind":"interstitial","action":"closed")") != std::string::npos;
     }
-    EXPECT_GT(hangar, 10) << "the bot keeps starting journeys";
+    EXPECT_GE(hangar, 6) << "the bot keeps starting journeys";
+    EXPECT_GE(school, hangar - 1) << "and builds and fuels its rocket each time";
+    EXPECT_GE(rockets.size(), 5u) << "a different rocket each journey";
     EXPECT_GE(disposed, states - 2) << "every scene left behind is disposed";
     EXPECT_LE(disposed, states - 1) << "and never twice";
     EXPECT_GT(shown, 3);

@@ -1,4 +1,4 @@
-#include "game_fixture.h"
+#include "hangar_fixture.h"
 
 #include <memory>
 #include <string>
@@ -6,9 +6,7 @@
 
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/EngineeringPage.h"
-#include "carousel/ScrollSnappingAnimation.h"
 #include "core/Camera.h"
-#include "core/SpriteRenderer.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
@@ -17,42 +15,16 @@ using namespace mj;
 
 namespace {
 
-constexpr const char* PLAY = "UI/MainPage/SaveArea/PlayButton";
-constexpr const char* HOME = "UI/EngineeringPage/SafeArea/HomeButton";
-constexpr const char* INPUT = "UI/EngineeringPage/SafeArea/ScrollInput";
-
-class EngineeringPageTest : public mj::testing::GameFixture {
+class EngineeringPageTest : public mj::testing::HangarFixture {
   protected:
-    EngineeringPage& Page() { return *Manager().uiManager->GetElement<EngineeringPage>(); }
     float BarY() { return Page().ProgressBarRect().anchoredPosition.y; }
     float Fill() { return Page().ProgressBarFill().fillAmount; }
     std::string Plate() { return Page().ShipName().text; }
 
-    void EnterHangar() {
-        Step(2.5f);
-        Tap(PLAY);
-        Step(2.5f);
-        ASSERT_EQ(State(), "EngineeringState");
-    }
-    // Six rockets of our own on the carousel, since the hangar does not drive it yet.
-    void UseCarousel() {
-        Node& parent = Find("States/EngineeringHangar").AddChild("TestCarousel");
-        std::vector<Node*> items;
-        for (int i = 0; i < 6; ++i) {
-            items.push_back(&parent.AddChild("Item" + std::to_string(i)));
-            items.back()->AddComponent<SpriteRenderer>();
-        }
-        animation = std::make_shared<ScrollSnappingAnimation>();
-        animation->SetElements(items, parent, 0);
-        Page().scrollSnapping().SetAnimation(animation);
-        Page().scrollSnapping().CanScroll(true);
-    }
     void Swipe(Vec2 from, Vec2 to) {
         Press(from);
         Press(to, PointerEvent::Kind::Up);
     }
-
-    std::shared_ptr<ScrollSnappingAnimation> animation;
 };
 
 }  // namespace
@@ -115,13 +87,13 @@ TEST_F(EngineeringPageTest, StepsChangeThePlateAtOnceAndEachVisitStartsAtShip1) 
     Start();
     EnterHangar();
     EXPECT_EQ(Plate(), "Ship1");
-    UseCarousel();
-    Tap(std::string(INPUT) + "/Right");
+    Tap(std::string(CAROUSEL) + "/Right");
     EXPECT_EQ(Plate(), "Ship2");
-    EXPECT_EQ(animation->GetCurrentIndex(), 1);
+    EXPECT_EQ(Find("States/EngineeringHangar/Scroll").Children().back()->name, "ScrollShip2")
+        << "the rocket sliding into the middle is drawn on top";
     Step(1.05f);
-    Tap(std::string(INPUT) + "/Left");
-    Tap(std::string(INPUT) + "/Left");
+    Tap(std::string(CAROUSEL) + "/Left");
+    Tap(std::string(CAROUSEL) + "/Left");
     EXPECT_EQ(Plate(), "Ship1") << "the second press falls into the lock";
     Step(1.05f);
     Swipe({700, 400}, {350, 380});
@@ -131,7 +103,7 @@ TEST_F(EngineeringPageTest, StepsChangeThePlateAtOnceAndEachVisitStartsAtShip1) 
     EXPECT_EQ(State(), "MainMenuState") << "the carousel input leaves the home button free";
     Step(2.5f);
     Tap(PLAY);
-    Tap("AdsOverlay/Interstitial/Card/CloseButton");  // every second journey starts with one
+    CloseAd();
     Step(1.25f);
     ASSERT_TRUE(Find("UI/EngineeringPage").ActiveSelf());
     EXPECT_EQ(Plate(), "Ship1");
@@ -142,13 +114,12 @@ TEST_F(EngineeringPageTest, StepsChangeThePlateAtOnceAndEachVisitStartsAtShip1) 
 TEST_F(EngineeringPageTest, SelectConfirmsTheMiddleRocketOnce) {
     Start();
     EnterHangar();
-    UseCarousel();
     std::vector<int> chosen;
     Subscription choice = Page().scrollSnapping().OnSelect.Subscribe([&](int i) { chosen.push_back(i); });
-    Tap(std::string(INPUT) + "/Left");
+    Tap(std::string(CAROUSEL) + "/Left");
     Step(1.05f);
-    Tap(std::string(INPUT) + "/Select");
-    Tap(std::string(INPUT) + "/Select");
+    Tap(std::string(CAROUSEL) + "/Select");
+    Page().scrollSnapping().SelectElement();
     EXPECT_EQ(chosen, (std::vector<int>{5}));
     EXPECT_EQ(Plate(), "Ship6");
 }
@@ -176,12 +147,12 @@ TEST_P(EngineeringPageLayout, ControlsStayClearOfTheHomeButtonAndTheRockets) {
     Rect home = ScreenRect(HOME);
     const std::vector<std::string> controls{"Right", "Left", "Select", "Table"};
     for (size_t i = 0; i < controls.size(); ++i) {
-        std::string path = std::string(INPUT) + "/" + controls[i];
+        std::string path = std::string(CAROUSEL) + "/" + controls[i];
         Rect r = ScreenRect(path);
         EXPECT_FALSE(r.Overlaps(home)) << controls[i];
         EXPECT_FALSE(r.Overlaps(RocketArea())) << controls[i];
         for (size_t j = i + 1; j < controls.size(); ++j)
-            EXPECT_FALSE(r.Overlaps(ScreenRect(std::string(INPUT) + "/" + controls[j])))
+            EXPECT_FALSE(r.Overlaps(ScreenRect(std::string(CAROUSEL) + "/" + controls[j])))
                 << controls[i] << " and " << controls[j];
         if (controls[i] == "Table") continue;
         Rect canvas = Find(path).GetComponent<RectTransform>()->CanvasRect();
@@ -190,7 +161,7 @@ TEST_P(EngineeringPageLayout, ControlsStayClearOfTheHomeButtonAndTheRockets) {
     Rect bar = ScreenRect("UI/EngineeringPage/SafeArea/ProgressBar");
     EXPECT_FALSE(bar.Overlaps(home));
     EXPECT_LE(bar.yMax(), GetParam().y) << "shown on screen";
-    EXPECT_FALSE(ScreenRect(INPUT).Overlaps(home)) << "the swipe area does not cover the home button";
+    EXPECT_FALSE(ScreenRect(CAROUSEL).Overlaps(home)) << "the swipe area does not cover the home button";
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineeringPage, EngineeringPageLayout,

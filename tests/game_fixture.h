@@ -47,6 +47,8 @@ class GameFixture : public ::testing::Test {
         return *n;
     }
 
+    bool Active(const std::string& path) { return Find(path).ActiveSelf(); }
+
     void Step(float seconds) {
         int frames = int(seconds / STEP + 0.5f);
         for (int i = 0; i < frames; ++i) engine->Frame(STEP);
@@ -62,6 +64,9 @@ class GameFixture : public ::testing::Test {
         Press(*at);
         Press(*at, PointerEvent::Kind::Up);
     }
+
+    // Every second counted scene start brings an advertisement; a child closes it.
+    void CloseAd() { Tap("AdsOverlay/Interstitial/Card/CloseButton"); }
 
     // Trace lines whose text contains every one of the given fragments.
     int Count(std::initializer_list<std::string> fragments) const {

@@ -21,7 +21,6 @@ class StateFlow : public mj::testing::GameFixture {
     static constexpr const char* HOME = "UI/EngineeringPage/SafeArea/HomeButton";
 
     float Overlay() { return Manager().uiManager->Placeholder().color.a; }
-    bool Active(const std::string& path) { return Find(path).ActiveSelf(); }
     int Disposed(const char* name) { return Count({Ev("dispose"), Field("name", name)}); }
     int Entered(const char* state) { return Count({Ev("state"), Field("name", state)}); }
 };
@@ -97,7 +96,7 @@ TEST_F(StateFlow, HomeDuringTheHangarsFadeInLeavesNothingBehind) {
     Tap(HOME);  // armed since the menu's fade-in; the hangar's own switch is cut short
     EXPECT_EQ(State(), "MainMenuState");
     Step(1.2f);
-    EXPECT_EQ(Disposed("GameController"), 1);
+    EXPECT_EQ(Disposed("EngineeringController"), 1);
     EXPECT_FALSE(Active("States/EngineeringHangar"));
     EXPECT_FALSE(Active("UI/EngineeringPage"));
     Step(1.3f);
@@ -113,11 +112,11 @@ TEST_F(StateFlow, AnInterruptedSwitchDisposesEveryControllerOnce) {
     EXPECT_EQ(Disposed("MainMenuController"), 0);
     Step(1.3f);
     EXPECT_EQ(Disposed("MainMenuController"), 1);
-    EXPECT_EQ(Disposed("GameController"), 1) << "the hangar that never came in is disposed too";
+    EXPECT_EQ(Disposed("EngineeringController"), 1) << "the hangar that never came in is disposed too";
     EXPECT_FALSE(Active("States/EngineeringHangar"));
     Step(3);
     EXPECT_TRUE(Active("States/MainMenu"));
-    EXPECT_EQ(Disposed("MainMenuController") + Disposed("GameController"), 2);
+    EXPECT_EQ(Disposed("MainMenuController") + Disposed("EngineeringController"), 2);
 }
 
 TEST_F(StateFlow, InterstitialAtEverySecondCountedStartWithTheGamePaused) {
@@ -135,7 +134,7 @@ TEST_F(StateFlow, InterstitialAtEverySecondCountedStartWithTheGamePaused) {
     EXPECT_EQ(Count({Ev("ad"), Field("kind", "interstitial"), Field("action", "show")}), 1);
     Step(3);
     EXPECT_FALSE(Active("UI/EngineeringPage")) << "the fade waits while the advertisement is up";
-    Tap("AdsOverlay/Interstitial/Card/CloseButton");
+    CloseAd();
     EXPECT_EQ(Count({Ev("ad"), Field("kind", "interstitial"), Field("action", "closed")}), 1);
     EXPECT_EQ(Count({Ev("ad"), Field("kind", "interstitial"), Field("action", "request")}), 2)
         << "a fresh interstitial is loaded for the next time";

@@ -1,6 +1,6 @@
 #include "EngineeringShip.h"
 
-#include "content/LoadContext.h"
+#include "content/ContentError.h"
 #include "core/Node.h"
 #include "core/SpriteRenderer.h"
 #include "physics/Collider.h"

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/EngineeringPage.h"
+#include "scenes/engineering/EngineeringController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "EngineeringHangar".
-class EngineeringState : public StateOf<SceneController<"EngineeringHangar">, EngineeringPage> {
+class EngineeringState : public StateOf<EngineeringController, EngineeringPage> {
   public:
     EngineeringState() : StateOf("EngineeringState", true) {}
 };

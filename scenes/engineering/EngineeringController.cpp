@@ -1,0 +1,348 @@
+#include "EngineeringController.h"
+
+#include <algorithm>
+
+#include "Objects/HandHelper.h"
+#include "UI/BaseUIManager.h"
+#include "UI/Elements/EngineeringPage.h"
+#include "carousel/ScrollSnapping.h"
+#include "carousel/ScrollSnappingAnimation.h"
+#include "content/ContentError.h"
+#include "core/Camera.h"
+#include "core/Node.h"
+#include "core/Services.h"
+#include "core/SpriteRenderer.h"
+#include "physics/Collider.h"
+#include "scenes/school/SchoolState.h"
+#include "shell/GameManager.h"
+#include "shell/InputComponent.h"
+#include "shell/PlayerController.h"
+#include "shell/SoundManager.h"
+#include "tween/NodeTweens.h"
+#include "tween/TweenManager.h"
+
+namespace mj {
+
+namespace {
+
+constexpr int HELD_ORDER = 20;
+constexpr int HOME_ORDER = 10;
+constexpr float POINTER_DEPTH = 10;
+constexpr float PULSE_LOW = 0.95f, PULSE_HIGH = 1.1f;
+constexpr float PULSE_IN_TIME = 0.25f, PULSE_TIME = 0.75f;
+constexpr float PART_FADE_TIME = 0.75f;
+constexpr float PLAN_FADE_TIME = 1.0f;
+constexpr float NEXT_STATE_DELAY = 1.0f;
+
+Node& Need(Node& state, const char* path) {
+    Node* node = state.Find(path);
+    if (!node) throw ContentError(state.Path() + ": no \"" + path + "\"");
+    return *node;
+}
+
+NodeTweens Tweens() {
+    return NodeTweens(*Platform().tweens);
+}
+
+void KillTweens(Node& node) {
+    Platform().tweens->Kill(&node);
+}
+
+void PlaySFX(SFXType sfx) {
+    GameManager::Instance->soundManager->PlaySFX(sfx);
+}
+
+void SetTouchSurface(bool on) {
+    if (InputComponent* input = GameManager::Instance->contentHolder.inputComponent) input->SetActive(on);
+}
+
+}  // namespace
+
+EngineeringController::EngineeringController()
+    : GameController("EngineeringHangar", "EngineeringController", false) {
+    _scrollParent = &Need(*_state, "Scroll");
+    _scrollParent->SetActive(true);
+    Node& plan = Need(*_state, "Background/PlanBackground");
+    _planBackground = plan.GetComponent<SpriteRenderer>();
+    if (!_planBackground) throw ContentError(plan.Path() + ": needs a sprite");
+    _planBackground->color = Color::White();
+    plan.SetActive(true);
+
+    for (auto& picture : _scrollParent->Children()) _scrollingContours.push_back(picture.get());
+    _scrollAnimation = std::make_shared<ScrollSnappingAnimation>();
+    _scrollAnimation->SetElements(_scrollingContours, *_scrollParent, 0);
+    _scrollSnapping = &Page().scrollSnapping();
+    _scrollSnapping->SetAnimation(_scrollAnimation);
+    _onSelect = _scrollSnapping->OnSelect.Subscribe([this](int index) { ShowSelectedShip(index); });
+
+    _shipsParent = &Need(*_state, "Ship");
+    for (auto& ship : _shipsParent->Children())
+        _engineeringShips.push_back(std::make_unique<EngineeringShip>(*ship));
+
+    // The hose elements first: they and the hoses then both keep the authored place as home.
+    Node& leftPipe = Need(*_state, "LeftPipe");
+    Node& rightPipe = Need(*_state, "RightPipe");
+    _pipeElements.emplace_back(leftPipe, EngineeringElementType::LeftTank);
+    _pipeElements.emplace_back(rightPipe, EngineeringElementType::RightTank);
+    for (auto& element : _pipeElements) _elementsList.push_back(&element);
+    _pipeLeft = std::make_unique<Pipe>(leftPipe, PipeType::PipeLeft, Need(*_state, "LeftPipeHolder"));
+    _pipeRight = std::make_unique<Pipe>(rightPipe, PipeType::PipeRight, Need(*_state, "RightPipeHolder"));
+
+    _shipsParent->SetActive(false);
+    SetTouchSurface(false);
+}
+
+EngineeringController::~EngineeringController() = default;
+
+EngineeringPage& EngineeringController::Page() const {
+    auto* page = GameManager::Instance->uiManager->GetElement<EngineeringPage>();
+    if (!page) throw ContentError("UI: no EngineeringPage");
+    return *page;
+}
+
+void EngineeringController::Prepare() {
+    GameController::Prepare();
+    _scrollSnapping->CanScroll(true);
+}
+
+void EngineeringController::ShowSelectedShip(int shipIndex) {
+    if (!_scrollSnapping->CanSrolling()) return;
+    if (shipIndex < 0 || size_t(shipIndex) >= _engineeringShips.size()) return;
+    _scrollSnapping->CanScroll(false);
+    _onSelect.Reset();
+
+    EngineeringShip& ship = *_engineeringShips[size_t(shipIndex)];
+    GameManager::Instance->playerController->SetShipType(ship.shipType);
+    _pipeLeft->tank = Tank(*ship.leftTank, *ship.fuelLeftDot);
+    _pipeRight->tank = Tank(*ship.rightTank, *ship.fuelRightDot);
+
+    _elementsList.clear();
+    for (auto& part : ship.GetElementsList()) _elementsList.push_back(&part);
+    for (auto& hose : _pipeElements) _elementsList.push_back(&hose);
+    _contourElementsList = &ship.GetContourElementsList();
+    _elementsCount = int(_elementsList.size());
+
+    _scrollAnimation->HideElements();
+    Tweens()
+        .Fade(*_planBackground, 0, PLAN_FADE_TIME)
+        .OnComplete([this, &ship] { BeginAssembly(ship); })
+        .SetScope(Scope());
+}
+
+void EngineeringController::BeginAssembly(EngineeringShip& ship) {
+    _planBackground->GetNode()->SetActive(false);
+    _scrollParent->SetActive(false);
+    _onTouch = InputComponent::OnTouch.Subscribe([this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
+    _onTouchEnd = InputComponent::OnTouchEnd.Subscribe([this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
+    _onDragging = InputComponent::OnDragging.Subscribe([this](Vec2 p, Vec3 d) { OnDragging(p, d); });
+    Page().ApplyProgressBar(true);
+    _shipsParent->SetActive(true);
+    ship.node->SetActive(true);
+    SetTouchSurface(true);
+    EnableShipParts().OnComplete([this] { EnableNextContour(); });
+}
+
+TweenHandle EngineeringController::EnableShipParts() {
+    TweenHandle last;
+    for (EngineeringElement* element : _elementsList) {
+        if (!element->spriteRenderer) continue;
+        KillTweens(*element->spriteRenderer->GetNode());
+        last = Tweens().Fade(*element->spriteRenderer, 1, PART_FADE_TIME).SetScope(Scope());
+    }
+    return last;
+}
+
+void EngineeringController::EnableNextContour() {
+    if (!_contourElementsList || _contourElementsList->empty()) return;
+    _currentContourElement.emplace(_contourElementsList->front());
+    _contourElementsList->pop_front();
+    if (_currentContourElement->spriteRenderer)
+        _currentContourElement->spriteRenderer->sortingOrder = _assemblyOrder;
+    _currentContourElement->node->SetActive(true);
+    if (EngineeringElement* part = FirstWaitingElement(_currentContourElement->engineeringElementType))
+        PulsingPart(*part->node);
+}
+
+EngineeringElement* EngineeringController::FirstWaitingElement(EngineeringElementType type) const {
+    auto it = std::find_if(_elementsList.begin(), _elementsList.end(), [type](EngineeringElement* e) {
+        return !e->isAssembled && e->engineeringElementType == type;
+    });
+    return it == _elementsList.end() ? nullptr : *it;
+}
+
+void EngineeringController::PulsingPart(Node& part) {
+    Tweens()
+        .Scale(part, PULSE_LOW, PULSE_IN_TIME)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, &part] {
+            Tweens()
+                .Scale(part, PULSE_HIGH, PULSE_TIME)
+                .SetEase(Ease::Linear)
+                .SetLoops(-1, LoopType::Yoyo)
+                .SetScope(Scope());
+        })
+        .SetScope(Scope());
+}
+
+void EngineeringController::RestoneScale(Node& node) {
+    node.SetLocalScale({1, 1, 1});
+}
+
+void EngineeringController::OnTouch(Node* node, Vec3 position, Vec3) {
+    _pointerPosition = position;
+    StickElement(node);
+}
+
+void EngineeringController::OnDragging(Vec2 position, Vec3) {
+    _pointerPosition = {position.x, position.y, 0};
+}
+
+void EngineeringController::OnTouchEnd(Vec3, Vec3) {
+    UnStickElement();
+}
+
+bool EngineeringController::IsSlidingHose(const EngineeringElement& element) const {
+    return _slidingPipe && _slidingPipe->node == element.node;
+}
+
+void EngineeringController::StickElement(Node* node) {
+    auto it = std::find_if(_elementsList.begin(), _elementsList.end(),
+                           [node](EngineeringElement* e) { return e->node == node; });
+    if (it == _elementsList.end() || (*it)->isAssembled) return;
+    // Stopping a hose mid-slide would lose the completion that offers its tank.
+    if (IsSlidingHose(**it)) return;
+    _currentElement = *it;
+    KillTweens(*node);
+    if (_currentElement->spriteRenderer) _currentElement->spriteRenderer->sortingOrder = HELD_ORDER;
+    RestoneScale(*node);
+    PlaySFX(SFXType::Click);
+}
+
+void EngineeringController::Update() {
+    if (!_currentContourElement || !_currentElement || _currentElement->isAssembled) return;
+    EngineeringElement& element = *_currentElement;
+    Vec3 world = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
+    element.node->SetPosition(world + Vec3{0, STICK_Y_OFFSET, 0});
+    if (element.engineeringElementType != _currentContourElement->engineeringElementType) return;
+    if (!element.collider || !_currentContourElement->collider) return;
+    if (!element.collider->WorldBounds().Overlaps(_currentContourElement->collider->WorldBounds())) return;
+    element.isAssembled = true;
+    element.node->layer = 2;
+    StickToCountour(element);
+    RestoneScale(*element.node);
+    _currentElement = nullptr;
+    PlaySFX(SFXType::SetDetail);
+}
+
+void EngineeringController::StickToCountour(EngineeringElement& element) {
+    KillTweens(*element.node);
+    Node* outline = _currentContourElement->node;
+    Tweens()
+        .Move(*element.node, outline->Position(), ELEMENT_RESET_SPEED)
+        .SetSpeedBased()
+        .OnComplete([this, &element, outline] {
+            if (element.spriteRenderer) element.spriteRenderer->sortingOrder = _assemblyOrder;
+            ++_assemblyOrder;
+            outline->SetActive(false);
+            OnLanded(element);
+        })
+        .SetScope(Scope());
+    float waiting = float(_contourElementsList->size());
+    Page().FillProgressBar(float(_elementsCount) - waiting, float(_elementsCount));
+}
+
+// What follows a landing depends on how many outlines are left: the body, then each hose in turn.
+void EngineeringController::OnLanded(EngineeringElement&) {
+    size_t waiting = _contourElementsList->size();
+    if (waiting > 2) {
+        EnableNextContour();
+        return;
+    }
+    LockTimer();
+    if (waiting == 2) {
+        SlideInPipe(*_pipeLeft);
+    } else if (waiting == 1) {
+        _pipeLeft->LaunchTankFillAnimation(nullptr);
+        SlideInPipe(*_pipeRight);
+    } else {
+        _pipeRight->LaunchTankFillAnimation([this] { NextState(); });
+    }
+}
+
+void EngineeringController::SlideInPipe(Pipe& pipe) {
+    _slidingPipe = &pipe;
+    pipe.LaunchPipeAnimation(
+        [this] {
+            _slidingPipe = nullptr;
+            EnableNextContour();
+            UnlockTimer();
+        },
+        ELEMENT_RESET_SPEED);
+}
+
+void EngineeringController::UnStickElement() {
+    if (!_currentElement || _currentElement->isAssembled) return;
+    EngineeringElement& element = *_currentElement;
+    if (_currentContourElement &&
+        element.engineeringElementType != _currentContourElement->engineeringElementType)
+        PlaySFX(SFXType::Lose1);
+    _currentElement = nullptr;
+    Tweens()
+        .Move(*element.node, element.defaultPosition, ELEMENT_RESET_SPEED)
+        .SetSpeedBased()
+        .OnComplete([this, &element] {
+            if (_currentContourElement &&
+                element.engineeringElementType == _currentContourElement->engineeringElementType)
+                PulsingPart(*element.node);
+            if (element.spriteRenderer) element.spriteRenderer->sortingOrder = HOME_ORDER;
+        })
+        .SetScope(Scope());
+}
+
+void EngineeringController::NextState() {
+    Platform()
+        .tweens->DelayedCall(NEXT_STATE_DELAY, [this] { SwitchScene<SchoolState>(); })
+        .SetScope(Scope());
+}
+
+void EngineeringController::IdleHelper() {
+    if (_elementsList.size() <= 2 || !_currentContourElement) return;
+    EngineeringElement* element = FirstWaitingElement(_currentContourElement->engineeringElementType);
+    if (element)
+        GameManager::Instance->handHelper->MoveHelp(element->defaultPosition,
+                                                    _currentContourElement->defaultPosition);
+}
+
+void EngineeringController::Dispose() {
+    _onTouch.Reset();
+    _onTouchEnd.Reset();
+    _onDragging.Reset();
+    GameManager::Instance->handHelper->HideHand();
+    // Nothing of this visit may move a part after it is put back.
+    Scope().KillAll();
+    KillTweens(*_planBackground->GetNode());
+    _scrollSnapping->CanScroll(false);
+    _onSelect.Reset();
+    for (EngineeringElement* element : _elementsList) {
+        KillTweens(*element->node);
+        element->node->SetPosition(element->defaultPosition);
+        element->isAssembled = false;
+        element->node->layer = 0;
+        element->node->SetActive(false);
+    }
+    for (size_t i = 0; i < _scrollingContours.size(); ++i) _scrollingContours[i]->SetSiblingIndex(int(i));
+    for (auto& ship : _engineeringShips) ship->node->SetActive(false);
+    _engineeringShips.clear();
+    _elementsList.clear();
+    _contourElementsList = nullptr;
+    _currentElement = nullptr;
+    _currentContourElement.reset();
+    _pipeLeft.reset();
+    _pipeRight.reset();
+    _slidingPipe = nullptr;
+    _scrollSnapping->SetAnimation({});
+    _scrollAnimation.reset();
+    GameController::Dispose();
+}
+
+}  // namespace mj
