@@ -26,7 +26,7 @@ class Hangar : public mj::testing::HangarFixture {
         Start(width, height);
         EnterHangar();
     }
-    EngineeringController& Hangar_() {
+    EngineeringController& Controller() {
         return *static_cast<EngineeringController*>(States().CurrentController());
     }
 
@@ -63,13 +63,13 @@ class Hangar : public mj::testing::HangarFixture {
 
     // The node that fills the outline on offer: a part of the ship, or a hose for a tank.
     Node& PartFor(const EngineeringContourElement& outline) {
-        for (EngineeringElement* e : Hangar_().Elements())
+        for (EngineeringElement* e : Controller().Elements())
             if (!e->isAssembled && e->engineeringElementType == outline.engineeringElementType)
                 return *e->node;
         throw std::runtime_error("no part for the outline");
     }
     Node& Wrong(const EngineeringContourElement& outline) {
-        for (EngineeringElement* e : Hangar_().Elements())
+        for (EngineeringElement* e : Controller().Elements())
             if (!e->isAssembled && e->engineeringElementType != outline.engineeringElementType &&
                 e->engineeringElementType != EngineeringElementType::LeftTank &&
                 e->engineeringElementType != EngineeringElementType::RightTank)
@@ -91,10 +91,10 @@ TEST_F(Hangar, ChoosingSavesTheRocketAndFadesItsPartsIn) {
     EXPECT_FALSE(Active("States/EngineeringHangar/Scroll"));
     EXPECT_TRUE(Active("States/EngineeringHangar/Ship/Ship3"));
     EXPECT_FALSE(Active("States/EngineeringHangar/Ship/Ship1"));
-    for (EngineeringElement* e : Hangar_().Elements())
+    for (EngineeringElement* e : Controller().Elements())
         EXPECT_FLOAT_EQ(e->spriteRenderer->color.a, 1) << e->node->Path();
-    ASSERT_TRUE(Hangar_().CurrentContour());
-    EXPECT_EQ(Hangar_().ElementsCount(), int(Hangar_().ContoursWaiting()) + 1);
+    ASSERT_TRUE(Controller().CurrentContour());
+    EXPECT_EQ(Controller().ElementsCount(), int(Controller().ContoursWaiting()) + 1);
 }
 
 TEST_F(Hangar, TouchesWhileChoosingDoNothing) {
@@ -105,7 +105,7 @@ TEST_F(Hangar, TouchesWhileChoosingDoNothing) {
     }
     Step(4);
     EXPECT_TRUE(Active(CAROUSEL));
-    EXPECT_FALSE(Hangar_().CurrentContour());
+    EXPECT_FALSE(Controller().CurrentContour());
     EXPECT_EQ(Count({Ev("save")}), 0);
     EXPECT_EQ(Count({Ev("hint")}), 0) << "no hint before a rocket is chosen";
 }
@@ -118,10 +118,10 @@ TEST_F(Hangar, EveryRocketCanBeBuiltAndFuelledToReachTheSchool) {
         trace.clear();
         Enter();
         Choose(ship);
-        int total = Hangar_().ElementsCount();
+        int total = Controller().ElementsCount();
         for (int landed = 1; landed <= total; ++landed) {
-            ASSERT_TRUE(Hangar_().CurrentContour()) << "landing " << landed;
-            EngineeringContourElement outline = *Hangar_().CurrentContour();
+            ASSERT_TRUE(Controller().CurrentContour()) << "landing " << landed;
+            EngineeringContourElement outline = *Controller().CurrentContour();
             Node& part = PartFor(outline);
             EXPECT_EQ(Order(*outline.node), landed) << "outline order";
             Hold(part, outline.node->Position());
@@ -144,7 +144,7 @@ TEST_F(Hangar, EveryRocketCanBeBuiltAndFuelledToReachTheSchool) {
 TEST_F(Hangar, AWrongPartIsRefusedAndFliesHomeWithoutPulsing) {
     Enter();
     Choose(0);
-    EngineeringContourElement outline = *Hangar_().CurrentContour();
+    EngineeringContourElement outline = *Controller().CurrentContour();
     Node& wrong = Wrong(outline);
     Vec3 home = wrong.Position();
     Hold(wrong, outline.node->Position());
@@ -163,7 +163,7 @@ TEST_F(Hangar, AWrongPartIsRefusedAndFliesHomeWithoutPulsing) {
 TEST_F(Hangar, APartLetGoShortFliesHomeSilentlyAndPulsesAgain) {
     Enter();
     Choose(0);
-    EngineeringContourElement outline = *Hangar_().CurrentContour();
+    EngineeringContourElement outline = *Controller().CurrentContour();
     Node& part = PartFor(outline);
     Vec3 home = part.Position();
     Hold(part, home + (outline.node->Position() - home) * 0.3f);
@@ -179,7 +179,7 @@ TEST_F(Hangar, APartLetGoShortFliesHomeSilentlyAndPulsesAgain) {
 TEST_F(Hangar, PickingAPartFlyingHomeStopsItWhereItIs) {
     Enter();
     Choose(0);
-    EngineeringContourElement outline = *Hangar_().CurrentContour();
+    EngineeringContourElement outline = *Controller().CurrentContour();
     Node& part = PartFor(outline);
     Vec3 home = part.Position();
     Vec3 away = home + (outline.node->Position() - home) * 0.5f;
@@ -188,7 +188,7 @@ TEST_F(Hangar, PickingAPartFlyingHomeStopsItWhereItIs) {
     Step(0.1f);
     Vec3 midway = part.Position();
     Press(Screen(Grab(part)));
-    ASSERT_EQ(Hangar_().HeldElement() ? Hangar_().HeldElement()->node : nullptr, &part);
+    ASSERT_EQ(Controller().HeldElement() ? Controller().HeldElement()->node : nullptr, &part);
     Step(1);
     EXPECT_NEAR(part.Position().x, midway.x, 0.05f) << "the flight home is over: it hangs at the finger";
     Release();
@@ -197,7 +197,7 @@ TEST_F(Hangar, PickingAPartFlyingHomeStopsItWhereItIs) {
 TEST_F(Hangar, TheHintShowsTheMoveFromThePartsHomeToTheOutline) {
     Enter();
     Choose(0);
-    EngineeringContourElement outline = *Hangar_().CurrentContour();
+    EngineeringContourElement outline = *Controller().CurrentContour();
     Node& part = PartFor(outline);
     Vec3 home = part.Position();
     Hold(part, home + Vec3{0.5f, 0.5f, 0});
@@ -222,29 +222,29 @@ TEST_F(Hangar, TheHintShowsTheMoveFromThePartsHomeToTheOutline) {
 TEST_F(Hangar, AHoseTouchedWhileSlidingInIsIgnoredUntilItArrives) {
     Enter();
     Choose(4);
-    while (Hangar_().ContoursWaiting() > 2 ||
-           Hangar_().CurrentContour()->engineeringElementType != EngineeringElementType::LeftTank) {
-        if (Hangar_().IsPipeSliding()) break;
-        EngineeringContourElement outline = *Hangar_().CurrentContour();
+    while (Controller().ContoursWaiting() > 2 ||
+           Controller().CurrentContour()->engineeringElementType != EngineeringElementType::LeftTank) {
+        if (Controller().IsPipeSliding()) break;
+        EngineeringContourElement outline = *Controller().CurrentContour();
         DragOnto(PartFor(outline), *outline.node);
         Step(0.6f);
     }
-    ASSERT_TRUE(Hangar_().IsPipeSliding());
+    ASSERT_TRUE(Controller().IsPipeSliding());
     Node& hose = Find("States/EngineeringHangar/LeftPipe");
     Step(0.3f);
     Press(Screen(Grab(hose)));
-    EXPECT_EQ(Hangar_().HeldElement(), nullptr);
+    EXPECT_EQ(Controller().HeldElement(), nullptr);
     Release();
     Step(2);
-    EXPECT_FALSE(Hangar_().IsPipeSliding()) << "the slide completed";
-    ASSERT_TRUE(Hangar_().CurrentContour());
-    EXPECT_EQ(Hangar_().CurrentContour()->engineeringElementType, EngineeringElementType::LeftTank);
+    EXPECT_FALSE(Controller().IsPipeSliding()) << "the slide completed";
+    ASSERT_TRUE(Controller().CurrentContour());
+    EXPECT_EQ(Controller().CurrentContour()->engineeringElementType, EngineeringElementType::LeftTank);
 }
 
 TEST_F(Hangar, LeavingMidAssemblyAndComingBackStartsClean) {
     Enter();
     Choose(3);
-    EngineeringContourElement outline = *Hangar_().CurrentContour();
+    EngineeringContourElement outline = *Controller().CurrentContour();
     Node& landed = PartFor(outline);
     Vec3 home = landed.Position();
     DragOnto(landed, *outline.node);
@@ -265,10 +265,10 @@ TEST_F(Hangar, LeavingMidAssemblyAndComingBackStartsClean) {
     EXPECT_EQ(landed.GetComponentInChildren<SpriteRenderer>()->color.a, 0) << "parts hidden until chosen";
     Choose(0);
     Node& outlines = Find("States/EngineeringHangar/Ship/Ship1/Countour");
-    ASSERT_TRUE(Hangar_().CurrentContour());
-    EXPECT_EQ(Hangar_().CurrentContour()->node, outlines.Children().front().get())
+    ASSERT_TRUE(Controller().CurrentContour());
+    EXPECT_EQ(Controller().CurrentContour()->node, outlines.Children().front().get())
         << "from the first outline";
-    EXPECT_EQ(Hangar_().ElementsCount(), int(outlines.ChildCount()));
+    EXPECT_EQ(Controller().ElementsCount(), int(outlines.ChildCount()));
     EXPECT_FLOAT_EQ(Bar(), 0);
 }
 
