@@ -74,13 +74,13 @@ Pipe::~Pipe() {
 }
 
 void Pipe::LaunchPipeAnimation(std::function<void()> action, float elementResetSpeed) {
-    NodeTweens(*Platform().tweens)
-        .Move(*node, defaultPosition, elementResetSpeed)
-        .SetSpeedBased()
-        .OnComplete([action = std::move(action)] {
-            if (action) action();
-        })
-        .SetScope(_scope);
+    _launch = NodeTweens(*Platform().tweens)
+                  .Move(*node, defaultPosition, elementResetSpeed)
+                  .SetSpeedBased()
+                  .OnComplete([action = std::move(action)] {
+                      if (action) action();
+                  })
+                  .SetScope(_scope);
 }
 
 void Pipe::LaunchTankFillAnimation(std::function<void()> action) {

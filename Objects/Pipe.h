@@ -32,6 +32,7 @@ class Pipe {
     // Needs the tank; without one there is nothing to fill and the callback runs at once.
     void LaunchTankFillAnimation(std::function<void()> action);
     bool IsFilling() const { return _fill.IsActive(); }
+    bool IsLaunching() const { return _launch.IsActive(); }
 
     Node* const node;
     BoxCollider* const collider;
@@ -48,7 +49,7 @@ class Pipe {
     SpriteRenderer* const _circle;
     SpriteRenderer* const _pipe;
     Vec3 _circleStart{};
-    TweenHandle _fill, _scaler;
+    TweenHandle _launch, _fill, _scaler;
     TweenScope _scope;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace mj {
 
@@ -9,5 +11,6 @@ constexpr int SHIP_TYPE_COUNT = 6;
 
 // "Ship1" ... "Ship6": the rocket nodes are named after these.
 std::string ShipTypeName(ShipType type);
+std::optional<ShipType> ParseShipType(std::string_view name);
 
 }  // namespace mj

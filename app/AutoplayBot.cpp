@@ -60,7 +60,7 @@ bool AutoplayBot::Interactive() const {
 
 // The scenes the bot knows how to play. A scene that takes far too long is left for home.
 bool AutoplayBot::PlayScene() {
-    if (_state != "EngineeringState" || _inState > SCENE_PATIENCE) return false;
+    if (!KnowsScene() || _inState > SCENE_PATIENCE) return false;
     auto gesture = _hangar.Next(_journeys);
     _pending.assign(gesture.begin(), gesture.end());
     _nextAction = _inState + float(gesture.size()) / 30.0f + _random.Range(HANGAR_WAIT_MIN, HANGAR_WAIT_MAX);
@@ -68,8 +68,7 @@ bool AutoplayBot::PlayScene() {
 }
 
 void AutoplayBot::Decide() {
-    bool knownScene = _state == "EngineeringState";
-    if (_random.Range(0.0f, 1.0f) < (knownScene ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE)) {
+    if (_random.Range(0.0f, 1.0f) < (KnowsScene() ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE)) {
         const Screen& screen = _engine.GetScreen();
         TapAt({_random.Range(0.2f, 0.8f) * float(screen.Width()),
                _random.Range(0.3f, 0.7f) * float(screen.Height())});

@@ -26,6 +26,7 @@ class AutoplayBot {
   private:
     void Decide();
     bool PlayScene();
+    bool KnowsScene() const { return _state == "EngineeringState"; }
     void TapAt(Vec2 screen);
     bool TapNode(const std::string& path);
     Node* ShownPage() const;

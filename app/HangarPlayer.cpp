@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Objects/ShipType.h"
 #include "core/Node.h"
 #include "core/Random.h"
 #include "physics/Collider.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* HANGAR = "States/EngineeringHangar";
 constexpr const char* CAROUSEL = "UI/EngineeringPage/SafeArea/ScrollInput";
-constexpr int SHIPS = 6;
+constexpr int SHIPS = SHIP_TYPE_COUNT;
 constexpr float WRONG_PART_CHANCE = 0.15f;
 constexpr float SHORT_DROP_CHANCE = 0.1f;
 constexpr float SWIPE_CHANCE = 0.4f;
@@ -49,7 +50,8 @@ std::vector<PointerEvent> HangarPlayer::Next(int journey) {
 std::vector<PointerEvent> HangarPlayer::Browse(int target) {
     Node* plate = _engine.GetScene().Root().Find(std::string(CAROUSEL) + "/Table/ShipName");
     auto* label = plate ? plate->GetComponent<Label>() : nullptr;
-    int current = label && label->text.size() > 4 ? std::stoi(label->text.substr(4)) - 1 : 0;
+    auto shown = label ? ParseShipType(label->text) : std::nullopt;
+    int current = int(shown.value_or(ShipType::Ship1));
     std::string base = std::string(CAROUSEL) + "/";
     auto tap = [&](const std::string& path) -> std::vector<PointerEvent> {
         auto at = _engine.NodeScreenPosition(base + path);

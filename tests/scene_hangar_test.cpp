@@ -1,11 +1,9 @@
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <string>
 
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/EngineeringPage.h"
-#include "carousel/ScrollSnapping.h"
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"

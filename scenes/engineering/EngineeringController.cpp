@@ -145,7 +145,6 @@ void EngineeringController::BeginAssembly(EngineeringShip& ship) {
 TweenHandle EngineeringController::EnableShipParts() {
     TweenHandle last;
     for (EngineeringElement* element : _elementsList) {
-        if (!element->spriteRenderer) continue;
         KillTweens(*element->spriteRenderer->GetNode());
         last = Tweens().Fade(*element->spriteRenderer, 1, PART_FADE_TIME).SetScope(Scope());
     }
@@ -156,8 +155,7 @@ void EngineeringController::EnableNextContour() {
     if (!_contourElementsList || _contourElementsList->empty()) return;
     _currentContourElement.emplace(_contourElementsList->front());
     _contourElementsList->pop_front();
-    if (_currentContourElement->spriteRenderer)
-        _currentContourElement->spriteRenderer->sortingOrder = _assemblyOrder;
+    _currentContourElement->spriteRenderer->sortingOrder = _assemblyOrder;
     _currentContourElement->node->SetActive(true);
     if (EngineeringElement* part = FirstWaitingElement(_currentContourElement->engineeringElementType))
         PulsingPart(*part->node);
@@ -202,7 +200,13 @@ void EngineeringController::OnTouchEnd(Vec3, Vec3) {
 }
 
 bool EngineeringController::IsSlidingHose(const EngineeringElement& element) const {
-    return _slidingPipe && _slidingPipe->node == element.node;
+    for (const Pipe* pipe : {_pipeLeft.get(), _pipeRight.get()})
+        if (pipe && pipe->node == element.node && pipe->IsLaunching()) return true;
+    return false;
+}
+
+bool EngineeringController::IsPipeSliding() const {
+    return (_pipeLeft && _pipeLeft->IsLaunching()) || (_pipeRight && _pipeRight->IsLaunching());
 }
 
 void EngineeringController::StickElement(Node* node) {
@@ -213,7 +217,7 @@ void EngineeringController::StickElement(Node* node) {
     if (IsSlidingHose(**it)) return;
     _currentElement = *it;
     KillTweens(*node);
-    if (_currentElement->spriteRenderer) _currentElement->spriteRenderer->sortingOrder = HELD_ORDER;
+    _currentElement->spriteRenderer->sortingOrder = HELD_ORDER;
     RestoneScale(*node);
     PlaySFX(SFXType::Click);
 }
@@ -224,7 +228,6 @@ void EngineeringController::Update() {
     Vec3 world = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
     element.node->SetPosition(world + Vec3{0, STICK_Y_OFFSET, 0});
     if (element.engineeringElementType != _currentContourElement->engineeringElementType) return;
-    if (!element.collider || !_currentContourElement->collider) return;
     if (!element.collider->WorldBounds().Overlaps(_currentContourElement->collider->WorldBounds())) return;
     element.isAssembled = true;
     element.node->layer = 2;
@@ -241,10 +244,10 @@ void EngineeringController::StickToCountour(EngineeringElement& element) {
         .Move(*element.node, outline->Position(), ELEMENT_RESET_SPEED)
         .SetSpeedBased()
         .OnComplete([this, &element, outline] {
-            if (element.spriteRenderer) element.spriteRenderer->sortingOrder = _assemblyOrder;
+            element.spriteRenderer->sortingOrder = _assemblyOrder;
             ++_assemblyOrder;
             outline->SetActive(false);
-            OnLanded(element);
+            OnLanded();
         })
         .SetScope(Scope());
     float waiting = float(_contourElementsList->size());
@@ -252,7 +255,7 @@ void EngineeringController::StickToCountour(EngineeringElement& element) {
 }
 
 // What follows a landing depends on how many outlines are left: the body, then each hose in turn.
-void EngineeringController::OnLanded(EngineeringElement&) {
+void EngineeringController::OnLanded() {
     size_t waiting = _contourElementsList->size();
     if (waiting > 2) {
         EnableNextContour();
@@ -270,10 +273,8 @@ void EngineeringController::OnLanded(EngineeringElement&) {
 }
 
 void EngineeringController::SlideInPipe(Pipe& pipe) {
-    _slidingPipe = &pipe;
     pipe.LaunchPipeAnimation(
         [this] {
-            _slidingPipe = nullptr;
             EnableNextContour();
             UnlockTimer();
         },
@@ -294,7 +295,7 @@ void EngineeringController::UnStickElement() {
             if (_currentContourElement &&
                 element.engineeringElementType == _currentContourElement->engineeringElementType)
                 PulsingPart(*element.node);
-            if (element.spriteRenderer) element.spriteRenderer->sortingOrder = HOME_ORDER;
+            element.spriteRenderer->sortingOrder = HOME_ORDER;
         })
         .SetScope(Scope());
 }
@@ -339,7 +340,6 @@ void EngineeringController::Dispose() {
     _currentContourElement.reset();
     _pipeLeft.reset();
     _pipeRight.reset();
-    _slidingPipe = nullptr;
     _scrollSnapping->SetAnimation({});
     _scrollAnimation.reset();
     GameController::Dispose();

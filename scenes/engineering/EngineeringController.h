@@ -45,14 +45,14 @@ class EngineeringController : public GameController {
     size_t ContoursWaiting() const { return _contourElementsList ? _contourElementsList->size() : 0; }
     int ElementsCount() const { return _elementsCount; }
     const std::vector<std::unique_ptr<EngineeringShip>>& Ships() const { return _engineeringShips; }
-    bool IsPipeSliding() const { return _slidingPipe != nullptr; }
+    bool IsPipeSliding() const;
 
   protected:
     void IdleHelper() override;
 
   private:
     void StickToCountour(EngineeringElement& element);
-    void OnLanded(EngineeringElement& element);
+    void OnLanded();
     void SlideInPipe(Pipe& pipe);
     void StickElement(Node* node);
     void UnStickElement();
@@ -72,7 +72,6 @@ class EngineeringController : public GameController {
     std::vector<std::unique_ptr<EngineeringShip>> _engineeringShips;
     std::unique_ptr<Pipe> _pipeLeft, _pipeRight;
     std::deque<EngineeringElement> _pipeElements;
-    Pipe* _slidingPipe = nullptr;
     int _assemblyOrder = 1;
     int _elementsCount = 0;
     Node* _scrollParent = nullptr;
