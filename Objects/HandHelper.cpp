@@ -1,6 +1,7 @@
 #include "HandHelper.h"
 
 #include "anim/Animator.h"
+#include "content/Require.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "runtime/Trace.h"
@@ -11,18 +12,17 @@
 namespace mj {
 
 HandHelper::HandHelper() {
-    Scene& scene = *Platform().scene;
-    _hand = scene.Find("Hand");
-    _handHolder = scene.Find("HandHolder");
+    const Node& root = Platform().scene->Root();
+    _hand = &Require(root, "Hand");
+    _handHolder = &Require(root, "HandHolder");
     _hand->SetPosition(_handHolder->Position());
     _hand->SetActive(false);
-    _animator = _hand->GetComponentInChildren<Animator>();
+    _animator = &RequireComponent<Animator>(*_hand, true);
+    for (const char* state : {"Click", "Awake"}) RequireState(*_animator, state);
     _events = std::make_unique<HandAnimationEvents>(*_animator);
 }
 
-HandHelper::~HandHelper() {
-    if (Platform().tweens) Platform().tweens->Kill(_hand);
-}
+HandHelper::~HandHelper() = default;
 
 void HandHelper::Press(Vec3 position) {
     isBusy = true;
@@ -54,7 +54,7 @@ void HandHelper::MoveHelp(Vec3 startPosition, Vec3 endPosition) {
                     .Add("from", startPosition.xy())
                     .Add("to", endPosition.xy()));
     OnFinishCallback = [this, endPosition] {
-        NodeTweens(*Platform().tweens)
+        NodeTweens(*Platform().tweens, &_tweens)
             .Move(*_hand, endPosition, HAND_MOVE_TIME)
             .SetEase(Ease::Linear)
             .OnComplete([this] { Finish(); });

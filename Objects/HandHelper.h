@@ -5,6 +5,7 @@
 
 #include "core/Event.h"
 #include "core/Math.h"
+#include "tween/TweenScope.h"
 
 namespace mj {
 
@@ -51,6 +52,7 @@ class HandHelper {
     Animator* _animator = nullptr;
     std::unique_ptr<HandAnimationEvents> _events;
     const void* _resetOwner = nullptr;
+    TweenScope _tweens;
 };
 
 // Relays the end of the hand's "Click" animation to the hand helper.

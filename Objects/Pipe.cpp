@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
@@ -37,11 +38,6 @@ std::vector<Vec3> FillPath(PipeType type) {
     return path;
 }
 
-SpriteRenderer* SpriteAt(Node& node, const char* path) {
-    Node* found = node.Find(path);
-    return found ? found->GetComponent<SpriteRenderer>() : nullptr;
-}
-
 SoundManager* Sound() {
     return GameManager::Instance ? GameManager::Instance->soundManager.get() : nullptr;
 }
@@ -54,12 +50,12 @@ Pipe::Pipe(Node& hose, PipeType type, Node& holder, Tank withTank) : Pipe(hose, 
 
 Pipe::Pipe(Node& hose, PipeType type, Node& holder)
     : node(&hose),
-      collider(hose.GetComponent<BoxCollider>()),
+      collider(&RequireComponent<BoxCollider>(hose)),
       pipeType(type),
       pipeHolder(&holder),
       defaultPosition(hose.Position()),
-      _circle(SpriteAt(hose, "PipeSprite/Circle")),
-      _pipe(SpriteAt(hose, "PipeSprite")) {
+      _circle(&Require<SpriteRenderer>(hose, "PipeSprite/Circle")),
+      _pipe(&Require<SpriteRenderer>(hose, "PipeSprite")) {
     node->SetPosition(pipeHolder->Position());
     node->SetActive(true);
 }
@@ -67,24 +63,23 @@ Pipe::Pipe(Node& hose, PipeType type, Node& holder)
 // A fill cut short (the scene left mid-way) must not leave the circle half way up the hose,
 // where the next fill would take it for its start.
 Pipe::~Pipe() {
-    if (!IsFilling() || !_circle) return;
+    if (!IsFilling()) return;
     _circle->GetNode()->SetLocalPosition(_circleStart);
     _circle->GetNode()->SetActive(false);
     if (tank) tank->fuelDot->SetActive(false);
 }
 
 void Pipe::LaunchPipeAnimation(std::function<void()> action, float elementResetSpeed) {
-    _launch = NodeTweens(*Platform().tweens)
+    _launch = NodeTweens(*Platform().tweens, &_scope)
                   .Move(*node, defaultPosition, elementResetSpeed)
                   .SetSpeedBased()
                   .OnComplete([action = std::move(action)] {
                       if (action) action();
-                  })
-                  .SetScope(_scope);
+                  });
 }
 
 void Pipe::LaunchTankFillAnimation(std::function<void()> action) {
-    if (!tank || !_circle || !_pipe) {
+    if (!tank) {
         if (action) action();
         return;
     }
@@ -96,17 +91,14 @@ void Pipe::LaunchTankFillAnimation(std::function<void()> action) {
     Node& circle = *_circle->GetNode();
     _circleStart = circle.LocalPosition();
     circle.SetActive(true);
-    NodeTweens tweens(*Platform().tweens);
-    _scaler = tweens.Scale(circle, CIRCLE_PULSE_SCALE, CIRCLE_PULSE_TIME)
-                  .SetLoops(-1, LoopType::Yoyo)
-                  .SetScope(_scope);
+    NodeTweens tweens(*Platform().tweens, &_scope);
+    _scaler = tweens.Scale(circle, CIRCLE_PULSE_SCALE, CIRCLE_PULSE_TIME).SetLoops(-1, LoopType::Yoyo);
     _fill = tweens
                 .Path(circle, FillPath(pipeType), TANK_FILL_ANIMATION_TIME, PathType::CatmullRom,
                       PathMode::Full3D, FILL_RESOLUTION, true)
                 .SetEase(Ease::Linear)
                 .SetLoops(FILL_PASSES, LoopType::Restart)
-                .OnComplete([this, action = std::move(action)]() mutable { EndFill(action); })
-                .SetScope(_scope);
+                .OnComplete([this, action = std::move(action)]() mutable { EndFill(action); });
 }
 
 void Pipe::EndFill(std::function<void()>& action) {

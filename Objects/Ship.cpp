@@ -13,7 +13,7 @@ constexpr float FLICKER_TIME = 0.4f;
 }  // namespace
 
 void Ship::StartFire() {
-    NodeTweens tweens(*Platform().tweens);
+    NodeTweens tweens(*Platform().tweens, &_tweens);
     for (Node* fire : {fire1, fire2})
         tweens.ScaleX(*fire, FLICKER_SCALE, FLICKER_TIME).SetLoops(-1, LoopType::Yoyo);
 }

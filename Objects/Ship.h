@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tween/TweenScope.h"
+
 namespace mj {
 
 class Node;
@@ -15,6 +17,10 @@ class Ship {
     void StartFire();
     void StopFire();
     void ResetFire();
+
+  private:
+    // The flicker dies with the rocket if nobody stops it.
+    TweenScope _tweens;
 };
 
 }  // namespace mj

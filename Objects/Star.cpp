@@ -11,23 +11,20 @@ constexpr float FLASH_SCALE = 0.7f;
 constexpr float HALF_FLASH = 0.2f;
 }  // namespace
 
-Star::~Star() {
-    if (_isFlashing && Platform().tweens) Platform().tweens->Kill(_node);
-}
-
 void Star::Flash() {
     if (_isFlashing) return;
     _isFlashing = true;
     TweenManager& tweens = *Platform().tweens;
     tweens.Kill(_node);
-    NodeTweens(tweens)
+    NodeTweens(tweens, &_tweens)
         .Scale(*_node, FLASH_SCALE, HALF_FLASH)
         .SetEase(Ease::Linear)
         .OnComplete([this, &tweens] {
             tweens.Kill(_node);
-            NodeTweens(tweens).Scale(*_node, 1, HALF_FLASH).SetEase(Ease::Linear).OnComplete([this] {
-                _isFlashing = false;
-            });
+            NodeTweens(tweens, &_tweens)
+                .Scale(*_node, 1, HALF_FLASH)
+                .SetEase(Ease::Linear)
+                .OnComplete([this] { _isFlashing = false; });
         });
 }
 

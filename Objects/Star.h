@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tween/TweenScope.h"
+
 namespace mj {
 
 class Node;
@@ -8,8 +10,6 @@ class Node;
 class Star {
   public:
     explicit Star(Node& node) : _node(&node) {}
-    // A flash still running when the scene goes must not call back into a star that is gone.
-    ~Star();
     Star(const Star&) = delete;
     Star& operator=(const Star&) = delete;
     void Flash();
@@ -18,6 +18,8 @@ class Star {
   private:
     Node* _node;
     bool _isFlashing = false;
+    // A flash still running when the scene goes dies with the star.
+    TweenScope _tweens;
 };
 
 }  // namespace mj

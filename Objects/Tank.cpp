@@ -1,5 +1,6 @@
 #include "Tank.h"
 
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/SpriteRenderer.h"
 #include "fx/ParticleEmitter.h"
@@ -8,11 +9,11 @@
 namespace mj {
 
 Tank::Tank(Node& marker, Node& dot, ParticleEmitter* smokeEmitter)
-    : node(&marker), collider(marker.GetComponent<BoxCollider>()), fuelDot(&dot), smoke(smokeEmitter) {
+    : node(&marker), collider(&RequireComponent<BoxCollider>(marker)), fuelDot(&dot), smoke(smokeEmitter) {
     if (smoke) smoke->GetNode()->SetPosition(marker.Position());
     fuelDot->SetActive(false);
     node->SetActive(false);
-    _fuelDot = fuelDot->GetComponent<SpriteRenderer>();
+    _fuelDot = &RequireComponent<SpriteRenderer>(*fuelDot);
 }
 
 void Tank::SetFuelDotOrder(int orderIndex) {

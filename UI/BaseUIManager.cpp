@@ -1,24 +1,17 @@
 #include "BaseUIManager.h"
 
 #include <typeinfo>
-#include <unordered_map>
 
-#include "UI/Elements/CommandPostPage.h"
-#include "UI/Elements/CosmodromePage.h"
-#include "UI/Elements/DressingRoomPage.h"
-#include "UI/Elements/EngineeringPage.h"
-#include "UI/Elements/GymPage.h"
-#include "UI/Elements/MainPage.h"
-#include "UI/Elements/PlanetPage.h"
-#include "UI/Elements/SchoolPage.h"
-#include "UI/Elements/SpacePage.h"
+#include "UI/Elements/NamedPage.h"
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "runtime/Trace.h"
-#include "scenes/main_menu/MainMenuState.h"
 #include "shell/ContentHolder.h"
 #include "shell/GameManager.h"
+#include "shell/IState.h"
+#include "shell/Journey.h"
 #include "shell/StateController.h"
 #include "tween/TweenManager.h"
 #include "ui/Button.h"
@@ -27,31 +20,6 @@
 namespace mj {
 
 namespace {
-
-using Factory = std::unique_ptr<IUiElement> (*)();
-
-template <class T>
-std::unique_ptr<IUiElement> Make() {
-    return std::make_unique<T>();
-}
-
-const std::unordered_map<std::string, Factory>& Registry() {
-    static const std::unordered_map<std::string, Factory> registry = [] {
-        std::string prefix = StaticHolder::UI_ASSEMBLY;
-        return std::unordered_map<std::string, Factory>{
-            {prefix + "MainPage", &Make<MainPage>},
-            {prefix + "EngineeringPage", &Make<EngineeringPage>},
-            {prefix + "SchoolPage", &Make<SchoolPage>},
-            {prefix + "GymPage", &Make<GymPage>},
-            {prefix + "DressingRoomPage", &Make<DressingRoomPage>},
-            {prefix + "CommandPostPage", &Make<CommandPostPage>},
-            {prefix + "CosmodromePage", &Make<CosmodromePage>},
-            {prefix + "SpacePage", &Make<SpacePage>},
-            {prefix + "PlanetPage", &Make<PlanetPage>},
-        };
-    }();
-    return registry;
-}
 
 void TracePage(const IUiElement& page) {
     if (Trace* t = Platform().trace) {
@@ -64,35 +32,38 @@ void TracePage(const IUiElement& page) {
 }  // namespace
 
 std::unique_ptr<IUiElement> BaseUIManager::CreatePage(const std::string& key) {
-    auto it = Registry().find(key);
-    return it == Registry().end() ? nullptr : it->second();
+    for (auto& step : Journey())
+        if (key == StaticHolder::UI_ASSEMBLY + std::string(step.page)) return step.makePage();
+    return nullptr;
 }
 
 BaseUIManager::BaseUIManager() {
-    Node* root = Platform().scene->Find(StaticHolder::UI_PARENT);
-    _inputComponent = root->Find("InputComponent");
+    Node& root = Require(Platform().scene->Root(), StaticHolder::UI_PARENT);
+    _inputComponent = &Require(root, "InputComponent");
     _inputComponent->SetActive(false);
-    _placeholder = root->Find("FadePlaceholder")->GetComponentInChildren<Image>();
-    for (auto& child : root->Children()) {
+    _placeholder = &RequireComponent<Image>(Require(root, "FadePlaceholder"), true);
+    for (auto& child : root.Children()) {
         if (child->tag != StaticHolder::UI_TAG) continue;
         auto page = CreatePage(StaticHolder::UI_ASSEMBLY + child->name);
+        RequireThat(*child, page != nullptr, "is tagged as a page, but no page has that name");
         if (!page) continue;
         elementsList.push_back(std::move(page));
         elementsList.back()->Init(*child);
-        WireHomeButton(*child);
+        if (child->name != StepOf(JourneyStop::MainMenu).page) WireHomeButton(*child);
+    }
+    // Every stop needs its page; the scene would be stuck behind the fade without it.
+    for (auto& step : Journey()) {
+        Node& node = Require(root, step.page);
+        RequireThat(node, node.tag == StaticHolder::UI_TAG, "is a page, but not tagged \"UiElement\"");
     }
 }
 
-BaseUIManager::~BaseUIManager() {
-    if (Platform().tweens) Platform().tweens->Kill(_placeholder);
-}
+BaseUIManager::~BaseUIManager() = default;
 
 void BaseUIManager::WireHomeButton(Node& page) {
     Node* home = page.Find("HomeButton");
-    if (!home) home = page.Find("SafeArea/HomeButton");
-    if (!home) return;
-    if (auto* button = home->GetComponent<Button>())
-        _homeClicks.push_back(button->onClick.Subscribe([this] { OnHomeClick(); }));
+    Button& button = home ? RequireComponent<Button>(*home) : Require<Button>(page, "SafeArea/HomeButton");
+    _homeClicks.push_back(button.onClick.Subscribe([this] { OnHomeClick(); }));
 }
 
 void BaseUIManager::ShowPage(std::type_index page) {
@@ -123,14 +94,14 @@ TweenHandle BaseUIManager::Fade(float alpha, std::function<void()> action, bool 
     TweenManager& tweens = *Platform().tweens;
     tweens.Kill(_placeholder);
     Image* image = _placeholder;
-    return tweens
-        .To<float>(
-            image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, alpha,
-            FADE_DURATION)
-        .OnComplete([this, action = std::move(action), armsHome] {
-            if (action) action();
-            if (armsHome) _canHomeDown = true;
-        });
+    return _fades.Add(tweens
+                          .To<float>(
+                              image, [image] { return image->color.a; },
+                              [image](float a) { image->color.a = a; }, alpha, FADE_DURATION)
+                          .OnComplete([this, action = std::move(action), armsHome] {
+                              if (action) action();
+                              if (armsHome) _canHomeDown = true;
+                          }));
 }
 
 TweenHandle BaseUIManager::FadeOut(std::function<void()> action) {
@@ -144,7 +115,7 @@ TweenHandle BaseUIManager::FadeIn(std::function<void()> action) {
 void BaseUIManager::OnHomeClick() {
     if (!_canHomeDown) return;
     _canHomeDown = false;
-    GameManager::Instance->stateController->SetState(std::make_unique<MainMenuState>());
+    GameManager::Instance->stateController->SetState(StepOf(JourneyStop::MainMenu).makeState());
 }
 
 }  // namespace mj

@@ -10,6 +10,7 @@
 #include "UI/IUiManager.h"
 #include "core/Event.h"
 #include "tween/TweenHandle.h"
+#include "tween/TweenScope.h"
 
 namespace mj {
 
@@ -73,6 +74,7 @@ class BaseUIManager : public IUiManager {
     Node* _inputComponent = nullptr;
     bool _canHomeDown = false;
     std::vector<Subscription> _homeClicks;
+    TweenScope _fades;
 };
 
 }  // namespace mj

@@ -1,12 +1,13 @@
 #include "SafeArea.h"
 
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "ui/RectTransform.h"
 
 namespace mj {
 
-SafeArea::SafeArea(Node& area) : _rectSaveArea(area.GetComponent<RectTransform>()) {
+SafeArea::SafeArea(Node& area) : _rectSaveArea(&RequireComponent<RectTransform>(area)) {
     UpdateSaveZone();
     _currentOrientation = Platform().screen->CurrentOrientation();
 }

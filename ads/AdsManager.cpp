@@ -46,7 +46,6 @@ void AdsManager::OnInitComplete() {
 
 void AdsManager::RequestInterstitialAd() {
     _interstitialEvents.clear();
-    _oldInterstitial = std::move(_interstitialAd);
     _interstitialAd = _service->CreateInterstitial(interstitialAdId);
     _interstitialAd->Load(AdRequestBuild());
     TraceAd("interstitial", "request");
@@ -64,7 +63,6 @@ void AdsManager::HandleOnAdClosed() {
 
 void AdsManager::RequestBannerAd() {
     _bannerEvents.clear();
-    _oldBanner = std::move(_bannerAd);
     _bannerAd = _service->CreateBanner(bannerAdId);
     _bannerAd->Load(AdRequestBuild());
     TraceAd("banner", "request");
@@ -82,7 +80,6 @@ void AdsManager::HandleOnAdBannerClosed() {
 void AdsManager::RequestRewardedAd() {
     Log("RequestRewardedAd");
     _rewardedEvents.clear();
-    _oldRewarded = std::move(_rewardedAd);
     _rewardedAd = _service->CreateRewarded(rewardedAdId);
     _rewardedAd->Load(AdRequestBuild());
     TraceAd("rewarded", "request");

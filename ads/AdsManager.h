@@ -48,11 +48,6 @@ class AdsManager {
     std::unique_ptr<BannerView> _bannerAd;
     std::function<void()> _rewardedAction;
     std::vector<Subscription> _interstitialEvents, _bannerEvents, _rewardedEvents;
-    // An object replaced from inside its own event lives on until the next replacement, so the
-    // event that is running never outlives its owner.
-    std::unique_ptr<InterstitialAd> _oldInterstitial;
-    std::unique_ptr<BannerView> _oldBanner;
-    std::unique_ptr<RewardedAd> _oldRewarded;
 };
 
 }  // namespace mj

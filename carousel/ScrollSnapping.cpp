@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "tween/TweenManager.h"
@@ -10,8 +11,9 @@
 
 namespace mj {
 
-ScrollSnapping::ScrollSnapping(Node& parent) : _input(&parent), _rect(parent.GetComponent<RectTransform>()) {
-    PointerHandler& pointer = *parent.GetComponent<PointerHandler>();
+ScrollSnapping::ScrollSnapping(Node& parent)
+    : _input(&parent), _rect(&RequireComponent<RectTransform>(parent)) {
+    PointerHandler& pointer = RequireComponent<PointerHandler>(parent);
     _pointerDown = pointer.onPointerDown.Subscribe([this](Vec2 at) { OnPointerDown(at); });
     _pointerUp = pointer.onPointerUp.Subscribe([this](Vec2 at) { OnPointerUp(at); });
 }

@@ -30,7 +30,7 @@ void SetAsSecondToLastSibling(Node& node) {
 }  // namespace
 
 NodeTweens ScrollSnappingAnimation::Tweens() {
-    return NodeTweens(*Platform().tweens);
+    return NodeTweens(*Platform().tweens, &_tweens);
 }
 
 void ScrollSnappingAnimation::SetElements(std::vector<Node*> elements, Node& parent, int centerIndex) {
@@ -99,7 +99,7 @@ void ScrollSnappingAnimation::MoveLastElement(bool inRight) {
     Node& leaving = *_elements[size_t(inRight ? _leftElement : _rightElement)];
     leaving.SetLocalScale(HIDDEN_SCALE);
     Platform().tweens->Kill(&leaving);
-    Tweens().LocalMoveX(leaving, SlotX(MIDDLE_SLOT), TransitionDuration()).SetScope(_tweens);
+    Tweens().LocalMoveX(leaving, SlotX(MIDDLE_SLOT), TransitionDuration());
     leaving.SetAsFirstSibling();
 }
 
@@ -107,8 +107,8 @@ void ScrollSnappingAnimation::MoveNextElements() {
     MoveSideElement(*_elements[size_t(_leftElement)], SlotX(LEFT_SLOT));
     Node& current = *_elements[size_t(_currentIndex)];
     Platform().tweens->Kill(&current);
-    Tweens().LocalMoveX(current, SlotX(MIDDLE_SLOT), TransitionDuration()).SetScope(_tweens);
-    Tweens().Scale(current, FULL_SCALE, TransitionDuration()).SetScope(_tweens);
+    Tweens().LocalMoveX(current, SlotX(MIDDLE_SLOT), TransitionDuration());
+    Tweens().Scale(current, FULL_SCALE, TransitionDuration());
     current.SetAsLastSibling();
     MoveSideElement(*_elements[size_t(_rightElement)], SlotX(RIGHT_SLOT));
 }
@@ -116,16 +116,15 @@ void ScrollSnappingAnimation::MoveNextElements() {
 void ScrollSnappingAnimation::MoveSideElement(Node& element, float x) {
     Platform().tweens->Kill(&element);
     // Side items snap to half size on arrival instead of shrinking on the way.
-    Tweens()
-        .LocalMoveX(element, x, TransitionDuration())
-        .OnComplete([&element] { element.SetLocalScale(SIDE_SCALE); })
-        .SetScope(_tweens);
+    Tweens().LocalMoveX(element, x, TransitionDuration()).OnComplete([&element] {
+        element.SetLocalScale(SIDE_SCALE);
+    });
     SetAsSecondToLastSibling(element);
 }
 
 void ScrollSnappingAnimation::HideElements() {
     for (SpriteRenderer* renderer : _elementsRenderer)
-        if (renderer) Tweens().Fade(*renderer, 0, TransitionDuration()).SetScope(_tweens);
+        if (renderer) Tweens().Fade(*renderer, 0, TransitionDuration());
 }
 
 }  // namespace mj

@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "Objects/HandHelper.h"
+#include "content/Require.h"
 #include "core/Camera.h"
 #include "core/Node.h"
 #include "core/Scene.h"
@@ -20,12 +21,13 @@ constexpr float NARROW_RATIO = 0.7f;
 constexpr float NARROW_SCALE = 1.54f;
 }  // namespace
 
-GameController::GameController(const std::string& stateName, const char* name, bool switchesShip)
+GameController::GameController(const std::string& sceneNode, const char* name, bool switchesShip)
     : _name(name) {
     GameManager& gm = *GameManager::Instance;
     gm.handHelper->SetResetTimer(this, [this] { ResetIdleTimer(); });
-    _resetSubscription = InputComponent::ResetIdleTimer.Subscribe([this] { ResetIdleTimer(); });
-    _state = Platform().scene->Find("States")->Find(stateName);
+    Listen(InputComponent::ResetIdleTimer, [this] { ResetIdleTimer(); });
+    _state = &Require(Require(Platform().scene->Root(), "States"), sceneNode);
+    _background = &Require(*_state, "Background");
     _state->SetActive(false);
     _mainCamera = Platform().camera;
     _shipName = ShipTypeName(gm.playerController->shipType);
@@ -42,7 +44,7 @@ GameController::~GameController() {
 void GameController::FitToScreen() {
     const Screen& screen = *Platform().screen;
     _isIPhone = float(screen.Height()) / float(screen.Width()) < NARROW_RATIO;
-    if (Node* background = _state->Find("Background")) ResizeSpriteToScreen(*background, false);
+    ResizeSpriteToScreen(*_background, false);
 }
 
 void GameController::OnScreenResize() {
@@ -83,7 +85,7 @@ void GameController::Prepare() {
 
 void GameController::Dispose() {
     _state->SetActive(false);
-    _resetSubscription.Reset();
+    _visit.End();
 }
 
 void GameController::ResizeSpriteToScreen(Node& background, bool isMoon) {

@@ -7,7 +7,7 @@
 #include "core/Math.h"
 #include "shell/IController.h"
 #include "shell/IState.h"
-#include "tween/TweenScope.h"
+#include "tween/VisitScope.h"
 
 namespace mj {
 
@@ -23,9 +23,9 @@ class GameController : public IController {
     static constexpr float IDLE_TIME = 3.0f;
     static constexpr float STICK_Y_OFFSET = 2.0f;
 
-    // switchesShip: show only the profile's rocket under "Ship" (not in the menu and the hangar).
-    explicit GameController(const std::string& stateName, const char* name = "GameController",
-                            bool switchesShip = true);
+    // sceneNode: the scene's node under "States". switchesShip: show only the profile's rocket
+    // under "Ship" (not in the menu and the hangar).
+    GameController(const std::string& sceneNode, const char* name, bool switchesShip = true);
     ~GameController() override;
 
     void Update() override {}
@@ -62,8 +62,17 @@ class GameController : public IController {
   protected:
     virtual void IdleHelper() {}
     void SetIdleTime(float value) { _idleTime = value; }
-    // Tweens and delayed calls of this visit; killed without completing when the controller goes.
-    TweenScope& Scope() { return _scope; }
+    // What this visit starts through these dies at Dispose (or when the controller goes) without
+    // completing: tweens, sequences, delayed calls and event subscriptions.
+    VisitScope& Visit() { return _visit; }
+    NodeTweens Tweens() { return _visit.Nodes(); }
+    TweenHandle Delay(float seconds, std::function<void()> step) {
+        return _visit.Delay(seconds, std::move(step));
+    }
+    template <class... Args, class Handler>
+    Subscription& Listen(Event<Args...>& event, Handler&& handler) {
+        return _visit.Listen(event, std::forward<Handler>(handler));
+    }
 
     bool inputComponentState = true;
     Camera* _mainCamera = nullptr;
@@ -82,8 +91,8 @@ class GameController : public IController {
     float _idleTimer = 0;
     bool _isTimerLocked = true;
     float _idleTime = IDLE_TIME;
-    Subscription _resetSubscription;
-    TweenScope _scope;
+    Node* _background = nullptr;
+    VisitScope _visit;
 };
 
 }  // namespace mj

@@ -3,12 +3,13 @@
 #include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "ads/AdsManager.h"
+#include "content/Require.h"
 #include "core/Camera.h"
 #include "core/Scene.h"
 #include "core/Screen.h"
 #include "core/Services.h"
 #include "core/Time.h"
-#include "scenes/main_menu/MainMenuState.h"
+#include "shell/IState.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -26,7 +27,7 @@ constexpr float CAMERA_SIZE = 7.68f;
 constexpr const char* ASTEROID_NAMES[] = {"Asteroid1", "Asteroid2", "Asteroid3", "Asteroid4"};
 }  // namespace
 
-GameManager::GameManager(AdsService* ads) : _ads(ads) {
+GameManager::GameManager(AdsService* ads, JourneyStop start) : _ads(ads), _start(start) {
     if (!Instance) Instance = this;
     BindSceneData();
     Init();
@@ -44,12 +45,12 @@ GameManager::~GameManager() {
 
 // The objects authored with the scene: the sound manager, the templates and the touch surface.
 void GameManager::BindSceneData() {
-    Scene& scene = *Platform().scene;
-    soundManager = std::make_unique<SoundManager>(*scene.Find("SoundManager"));
-    Node* templates = scene.Find("ContentHolder");
-    for (const char* name : ASTEROID_NAMES) contentHolder.asteroids.push_back(templates->Find(name));
-    contentHolder.coin = templates->Find("Coin");
-    _inputComponent = std::make_unique<InputComponent>(*scene.Find("UI")->Find("InputComponent"));
+    const Node& root = Platform().scene->Root();
+    soundManager = std::make_unique<SoundManager>(Require(root, "SoundManager"));
+    Node& templates = Require(root, "ContentHolder");
+    for (const char* name : ASTEROID_NAMES) contentHolder.asteroids.push_back(&Require(templates, name));
+    contentHolder.coin = &Require(templates, "Coin");
+    _inputComponent = std::make_unique<InputComponent>(Require(root, "UI/InputComponent"));
     contentHolder.inputComponent = _inputComponent.get();
 }
 
@@ -63,7 +64,7 @@ void GameManager::Init() {
     uiManager = std::make_unique<BaseUIManager>();
     handHelper = std::make_unique<HandHelper>();
     stateController = std::make_unique<StateController>(*uiManager);
-    stateController->SetState(std::make_unique<MainMenuState>());
+    stateController->SetState(StepOf(_start).makeState());
     adsManager = std::make_unique<AdsManager>(_ads);
     soundManager->PlayMusic();
     _resize = Platform().screen->OnResize.Subscribe([this](int, int) { OnScreenResize(); });

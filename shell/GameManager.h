@@ -6,6 +6,7 @@
 #include "core/Event.h"
 #include "runtime/Game.h"
 #include "shell/ContentHolder.h"
+#include "shell/Journey.h"
 
 namespace mj {
 
@@ -32,8 +33,9 @@ class GameManager : public Game {
     std::unique_ptr<HandHelper> handHelper;
     std::unique_ptr<AdsManager> adsManager;
 
-    // The scene must be loaded. ads may be null (no advertising).
-    explicit GameManager(AdsService* ads);
+    // The scene must be loaded. ads may be null (no advertising). The journey starts at start as if
+    // the scene before had just switched to it.
+    explicit GameManager(AdsService* ads, JourneyStop start = JourneyStop::MainMenu);
     ~GameManager() override;
 
     void Update() override;
@@ -49,6 +51,7 @@ class GameManager : public Game {
     void OnScreenResize();
 
     AdsService* _ads;
+    JourneyStop _start;
     Subscription _resize;
     std::unique_ptr<InputComponent> _inputComponent;
     int _gamesCount = 0;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeindex>
 
+#include "shell/Journey.h"
+
 namespace mj {
 
 class IController;
@@ -19,11 +21,12 @@ class IState {
 };
 
 // The shared shape of the nine states: the controller is built first, then the page class is
-// recorded, then (for counted scenes) a scene start is counted.
+// recorded, then (for counted scenes) a scene start is counted. Names come from the journey table.
 template <class Controller, class Page>
 class StateOf : public IState {
   public:
-    explicit StateOf(const char* name, bool countsStart);
+    explicit StateOf(JourneyStop stop) : StateOf(StepOf(stop).state, StepOf(stop).countsStart) {}
+    StateOf(const char* name, bool countsStart);
     IController* GetController() override { return _raw; }
     std::unique_ptr<IController> TakeController() override { return std::move(_controller); }
     std::type_index GetPage() const override { return _page; }

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <algorithm>
-
 #include "shell/GameController.h"
+#include "shell/Journey.h"
 
 namespace mj {
 
-// A scene name usable as a template argument.
-template <size_t N>
-struct SceneName {
-    char text[N];
-    constexpr SceneName(const char (&s)[N]) { std::copy(s, s + N, text); }
-};
-
-// The plain base controller over the scene node named Node, for scenes without logic of their own yet.
-template <SceneName Node>
+// The plain base controller over a stop's scene node, for scenes without logic of their own yet;
+// it reports the controller name the journey table gives.
+template <JourneyStop Stop>
 class SceneController : public GameController {
   public:
-    SceneController() : GameController(Node.text) {}
+    SceneController() : GameController(StepOf(Stop).sceneNode, StepOf(Stop).controller) {}
 };
 
 }  // namespace mj

@@ -4,6 +4,7 @@
 
 #include "audio/AudioSource.h"
 #include "audio/ClipList.h"
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "runtime/Trace.h"
@@ -24,10 +25,17 @@ void TraceMusic(const char* action) {
 }  // namespace
 
 SoundManager::SoundManager(Node& node) {
-    musicChannel = node.Find("Music")->GetComponent<AudioSource>();
-    sfxChannel = node.Find("SFX")->GetComponent<AudioSource>();
-    reservSfxChannel = node.Find("ReservSFX")->GetComponent<AudioSource>();
-    const auto& clips = node.GetComponent<ClipList>()->clips;
+    musicChannel = &Require<AudioSource>(node, "Music");
+    sfxChannel = &Require<AudioSource>(node, "SFX");
+    reservSfxChannel = &Require<AudioSource>(node, "ReservSFX");
+    const auto& clips = RequireComponent<ClipList>(node).clips;
+    RequireThat(node, clips.size() == size_t(SFX_TYPE_COUNT) + 1,
+                "needs " + std::to_string(SFX_TYPE_COUNT) + " effect clips and the music, has " +
+                    std::to_string(clips.size()));
+    for (size_t i = 0; i < clips.size(); ++i) {
+        std::string name = i < size_t(SFX_TYPE_COUNT) ? SFXTypeName(SFXType(i)) : std::string("Music");
+        RequireThat(node, clips[i] != nullptr, "no clip \"" + name + "\"");
+    }
     SFX.assign(clips.begin(), clips.begin() + std::min<size_t>(clips.size(), SFX_TYPE_COUNT));
     if (clips.size() > size_t(SFX_TYPE_COUNT)) music = clips[SFX_TYPE_COUNT];
 }

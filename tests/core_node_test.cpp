@@ -172,3 +172,16 @@ TEST(Event, HandlersRemovedDuringACallDoNotRun) {
     }
     first.Reset();  // the event is gone; must not crash
 }
+
+TEST(Event, AHandlerMayDestroyTheEventsOwner) {
+    struct Owner {
+        Event<> closed;
+    };
+    auto owner = std::make_unique<Owner>();
+    int later = 0;
+    Subscription destroy = owner->closed.Subscribe([&] { owner.reset(); });
+    Subscription after = owner->closed.Subscribe([&] { ++later; });
+    owner->closed.Invoke();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(later, 1) << "handlers still subscribed when the owner went keep their turn";
+}

@@ -152,9 +152,7 @@ class LeavingController : public GameController {
   public:
     LeavingController() : GameController("Gym", "LeavingController") {}
     void Show() override {
-        Platform()
-            .tweens->DelayedCall(0.6f, [this] { switched = SwitchScene<EngineeringState>(); })
-            .SetScope(Scope());
+        Delay(0.6f, [this] { switched = SwitchScene<EngineeringState>(); });
     }
     bool switched = false;
 };

@@ -1,6 +1,7 @@
 #include "EngineeringPage.h"
 
 #include "Objects/ShipType.h"
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "tween/TweenManager.h"
@@ -12,33 +13,24 @@
 
 namespace mj {
 
-namespace {
-
-template <class T>
-T* FindComponent(Node& under, const char* path) {
-    return under.Find(path)->GetComponent<T>();
-}
-
-}  // namespace
-
 void EngineeringPage::Init(Node& page) {
     _page = &page;
-    _safeArea = std::make_unique<SafeArea>(*page.Find("SafeArea"));
-    _progressBar = FindComponent<Image>(page, "SafeArea/ProgressBar/ProgressBarFill");
-    _rectProgressBar = FindComponent<RectTransform>(page, "SafeArea/ProgressBar");
+    _safeArea = std::make_unique<SafeArea>(Require(page, "SafeArea"));
+    _progressBar = &Require<Image>(page, "SafeArea/ProgressBar/ProgressBarFill");
+    _rectProgressBar = &Require<RectTransform>(page, "SafeArea/ProgressBar");
     _rectProgressBar->anchoredPosition.y = BAR_PARKED_Y;
 
-    Node& input = *page.Find("SafeArea/ScrollInput");
+    Node& input = Require(page, "SafeArea/ScrollInput");
     _scrollSnapping = std::make_unique<ScrollSnapping>(input);
     _shipNameUpdate =
         _scrollSnapping->OnChangeElement.Subscribe([this](int index) { UpdateShipName(index); });
-    _nextElement = FindComponent<Button>(input, "Right");
+    _nextElement = &Require<Button>(input, "Right");
     _nextClick = _nextElement->onClick.Subscribe([this] { _scrollSnapping->NextElement(); });
-    _previousElement = FindComponent<Button>(input, "Left");
+    _previousElement = &Require<Button>(input, "Left");
     _previousClick = _previousElement->onClick.Subscribe([this] { _scrollSnapping->PreviousElement(); });
-    _selectElement = FindComponent<Button>(input, "Select");
+    _selectElement = &Require<Button>(input, "Select");
     _selectClick = _selectElement->onClick.Subscribe([this] { _scrollSnapping->SelectElement(); });
-    _shipName = FindComponent<Label>(input, "Table/ShipName");
+    _shipName = &Require<Label>(input, "Table/ShipName");
 }
 
 void EngineeringPage::Update() {
@@ -51,16 +43,16 @@ void EngineeringPage::Show() {
 }
 
 void EngineeringPage::Hide() {
+    // Also stops a fill still running, which would refill the bar of the next visit.
     NamedPage::Hide();
-    // A fill still running would refill the bar of the next visit.
-    Platform().tweens->Kill(_progressBar->GetNode());
     _progressBar->fillAmount = 0;
     SlideProgressBar(BAR_PARKED_Y);
 }
 
 void EngineeringPage::FillProgressBar(float distance, float maxDistance) {
     Platform().tweens->Kill(_progressBar->GetNode());
-    UiTweens(*Platform().tweens).Fill(*_progressBar, distance / maxDistance, BAR_FILL_TIME);
+    UiTweens(*Platform().tweens, &Visit().Tweens())
+        .Fill(*_progressBar, distance / maxDistance, BAR_FILL_TIME);
 }
 
 void EngineeringPage::ApplyProgressBar(bool value) {
@@ -69,7 +61,7 @@ void EngineeringPage::ApplyProgressBar(bool value) {
 
 void EngineeringPage::SlideProgressBar(float y) {
     Platform().tweens->Kill(_rectProgressBar->GetNode());
-    UiTweens(*Platform().tweens).AnchorPosY(*_rectProgressBar, y, BAR_SLIDE_TIME);
+    UiTweens(*Platform().tweens, &Visit().Tweens()).AnchorPosY(*_rectProgressBar, y, BAR_SLIDE_TIME);
 }
 
 void EngineeringPage::UpdateShipName(int index) {

@@ -1,6 +1,7 @@
 #include "MainPage.h"
 
 #include "audio/AudioSource.h"
+#include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "scenes/engineering/EngineeringState.h"
@@ -18,21 +19,18 @@ namespace mj {
 namespace {
 constexpr float PULSE_SCALE = 0.9f;
 constexpr float PULSE_TIME = 0.8f;
-
-Button* FindButton(Node& page, const char* path) {
-    return page.Find(path)->GetComponent<Button>();
-}
+constexpr float ENGINE_VOLUME = 0.3f;
 }  // namespace
 
 void MainPage::Init(Node& page) {
     _page = &page;
-    _sfxButton = FindButton(page, "SaveArea/SFXButton");
+    _sfxButton = &Require<Button>(page, "SaveArea/SFXButton");
     _sfxClick = _sfxButton->onClick.Subscribe([this] { OnSFXButtonClick(); });
-    _musicButton = FindButton(page, "SaveArea/MusicButton");
+    _musicButton = &Require<Button>(page, "SaveArea/MusicButton");
     _musicClick = _musicButton->onClick.Subscribe([this] { OnMusicButtonClick(); });
-    _playButton = FindButton(page, "SaveArea/PlayButton");
+    _playButton = &Require<Button>(page, "SaveArea/PlayButton");
     _playClick = _playButton->onClick.Subscribe([this] { OnPlayButtonClick(); });
-    _saveArea = std::make_unique<SafeArea>(*page.Find("SaveArea"));
+    _saveArea = std::make_unique<SafeArea>(Require(page, "SaveArea"));
 }
 
 void MainPage::Update() {
@@ -43,16 +41,11 @@ void MainPage::Show() {
     _page->SetActive(true);
     Node& play = *_playButton->GetNode();
     play.SetLocalScale({1, 1, 1});
-    NodeTweens(*Platform().tweens).Scale(play, PULSE_SCALE, PULSE_TIME).SetLoops(-1, LoopType::Yoyo);
+    Visit().Nodes().Scale(play, PULSE_SCALE, PULSE_TIME).SetLoops(-1, LoopType::Yoyo);
     _playButton->interactable = true;
     const PlayerController& profile = *GameManager::Instance->playerController;
     ChangeButtonBackground(*_musicButton, profile.isMusicEnabled);
     ChangeButtonBackground(*_sfxButton, profile.isSFXEnabled);
-}
-
-void MainPage::Hide() {
-    Platform().tweens->Kill(_playButton->GetNode());
-    _page->SetActive(false);
 }
 
 void MainPage::ChangeButtonBackground(Button& button, bool state) {
@@ -88,7 +81,13 @@ void MainPage::OnSFXButtonClick() {
     profile.SaveData();
     if (profile.isSFXEnabled) {
         sound.sfxChannel->Play();
-        sound.reservSfxChannel->Play();
+        // Started with effects off, the menu never gave the engine its clip: start it now.
+        if (!sound.reservSfxChannel->clip) {
+            sound.ReservPlayLoopSFX(SFXType::RocketEngine1);
+            sound.reservSfxChannel->volume = ENGINE_VOLUME;
+        } else {
+            sound.reservSfxChannel->Play();
+        }
     } else {
         sound.sfxChannel->Stop();
         sound.reservSfxChannel->Stop();

@@ -18,7 +18,6 @@ class MainPage : public NamedPage {
     void Init(Node& page) override;
     void Update() override;
     void Show() override;
-    void Hide() override;
 
     Button& PlayButton() const { return *_playButton; }
 

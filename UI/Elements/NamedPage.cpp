@@ -7,7 +7,9 @@ namespace mj {
 void NamedPage::Show() {
     _page->SetActive(true);
 }
+
 void NamedPage::Hide() {
+    _visit.End();
     _page->SetActive(false);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "UI/IUiElement.h"
+#include "tween/VisitScope.h"
 
 namespace mj {
 
-// A page that shows and hides its node; scene pages build on it.
+// A page that shows and hides its node; scene pages build on it. What a page starts through
+// Visit() while it is shown dies when it is hidden.
 class NamedPage : public IUiElement {
   public:
     void Init(Node& page) override { _page = &page; }
@@ -15,7 +17,12 @@ class NamedPage : public IUiElement {
     Node* PageNode() const { return _page; }
 
   protected:
+    VisitScope& Visit() { return _visit; }
+
     Node* _page = nullptr;
+
+  private:
+    VisitScope _visit;
 };
 
 }  // namespace mj

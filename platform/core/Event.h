@@ -53,10 +53,12 @@ class Event {
         });
     }
 
+    // Holds its own reference to the handler list, so a handler may destroy the event's owner.
     void Invoke(Args... args) const {
-        auto snapshot = _state->entries;
+        std::shared_ptr<State> state = _state;
+        auto snapshot = state->entries;
         for (auto& e : snapshot) {
-            if (!_state->Has(e.id)) continue;
+            if (!state->Has(e.id)) continue;
             (*e.handler)(args...);
         }
     }

@@ -14,6 +14,7 @@ class Physics2D;
 class UiSystem;
 class AdsService;
 class Trace;
+class BindingCheck;
 
 // The platform's service locator: what the running engine provides. The engine fills it in
 // when it starts and clears it when it is torn down, so each test can build a fresh one.
@@ -30,6 +31,7 @@ struct Services {
     UiSystem* ui = nullptr;
     AdsService* ads = nullptr;
     Trace* trace = nullptr;
+    BindingCheck* bindingCheck = nullptr;  // set while a content check runs
 };
 
 Services& Platform();

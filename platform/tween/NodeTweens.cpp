@@ -15,14 +15,14 @@ float& AxisOf(Vec3& v, int axis) {
 }  // namespace
 
 TweenHandle NodeTweens::Move(Node& node, Vec3 to, float duration) {
-    return _manager.To<Vec3>(
-        &node, [&node] { return node.Position(); }, [&node](Vec3 p) { node.SetPosition(p); }, to, duration);
+    return Keep(_manager.To<Vec3>(
+        &node, [&node] { return node.Position(); }, [&node](Vec3 p) { node.SetPosition(p); }, to, duration));
 }
 
 TweenHandle NodeTweens::LocalMove(Node& node, Vec3 to, float duration) {
-    return _manager.To<Vec3>(
+    return Keep(_manager.To<Vec3>(
         &node, [&node] { return node.LocalPosition(); }, [&node](Vec3 p) { node.SetLocalPosition(p); }, to,
-        duration);
+        duration));
 }
 
 TweenHandle NodeTweens::Axis(Node& node, int axis, bool local, float to, float duration) {
@@ -35,7 +35,7 @@ TweenHandle NodeTweens::Axis(Node& node, int axis, bool local, float to, float d
         AxisOf(p, axis) = v;
         local ? node.SetLocalPosition(p) : node.SetPosition(p);
     };
-    return _manager.To<float>(&node, get, set, to, duration);
+    return Keep(_manager.To<float>(&node, get, set, to, duration));
 }
 
 TweenHandle NodeTweens::MoveX(Node& node, float to, float duration) {
@@ -66,7 +66,7 @@ TweenHandle NodeTweens::Turn(Node& node, bool local, float degrees, float durati
     };
     auto tween = std::make_unique<AngleTween>(get, set, degrees, duration);
     tween->SetTarget(&node);
-    return _manager.Add(std::move(tween));
+    return Keep(_manager.Add(std::move(tween)));
 }
 
 TweenHandle NodeTweens::Rotate(Node& node, float degrees, float duration) {
@@ -82,9 +82,9 @@ TweenHandle NodeTweens::Scale(Node& node, float uniform, float duration) {
 }
 
 TweenHandle NodeTweens::Scale(Node& node, Vec3 to, float duration) {
-    return _manager.To<Vec3>(
+    return Keep(_manager.To<Vec3>(
         &node, [&node] { return node.LocalScale(); }, [&node](Vec3 s) { node.SetLocalScale(s); }, to,
-        duration);
+        duration));
 }
 
 TweenHandle NodeTweens::ScaleX(Node& node, float to, float duration) {
@@ -93,7 +93,7 @@ TweenHandle NodeTweens::ScaleX(Node& node, float to, float duration) {
         Vec3 s = node.LocalScale();
         node.SetLocalScale({x, s.y, s.z});
     };
-    return _manager.To<float>(&node, get, set, to, duration);
+    return Keep(_manager.To<float>(&node, get, set, to, duration));
 }
 
 TweenHandle NodeTweens::ScaleY(Node& node, float to, float duration) {
@@ -102,25 +102,25 @@ TweenHandle NodeTweens::ScaleY(Node& node, float to, float duration) {
         Vec3 s = node.LocalScale();
         node.SetLocalScale({s.x, y, s.z});
     };
-    return _manager.To<float>(&node, get, set, to, duration);
+    return Keep(_manager.To<float>(&node, get, set, to, duration));
 }
 
 TweenHandle NodeTweens::Fade(SpriteRenderer& renderer, float alpha, float duration) {
-    return _manager.To<float>(
+    return Keep(_manager.To<float>(
         renderer.GetNode(), [&renderer] { return renderer.color.a; },
-        [&renderer](float a) { renderer.color.a = a; }, alpha, duration);
+        [&renderer](float a) { renderer.color.a = a; }, alpha, duration));
 }
 
 TweenHandle NodeTweens::Tint(SpriteRenderer& renderer, Color to, float duration) {
-    return _manager.To<Color>(
+    return Keep(_manager.To<Color>(
         renderer.GetNode(), [&renderer] { return renderer.color; },
-        [&renderer](Color c) { renderer.color = c; }, to, duration);
+        [&renderer](Color c) { renderer.color = c; }, to, duration));
 }
 
 TweenHandle NodeTweens::Path(Node& node, std::vector<Vec3> waypoints, float duration, PathType type,
                              PathMode mode, int resolution, bool local) {
-    return _manager.Add(
-        std::make_unique<PathTween>(node, std::move(waypoints), duration, type, mode, resolution, local));
+    return Keep(_manager.Add(
+        std::make_unique<PathTween>(node, std::move(waypoints), duration, type, mode, resolution, local)));
 }
 
 }  // namespace mj

@@ -4,6 +4,7 @@
 
 #include "PathTween.h"
 #include "TweenHandle.h"
+#include "TweenScope.h"
 #include "core/Math.h"
 
 namespace mj {
@@ -15,9 +16,11 @@ class TweenManager;
 // Shorthands for tweening nodes. Every tween made here has the node as its target, also Fade and
 // Tint of a SpriteRenderer (its node), so manager.Kill(&node) stops all of them.
 // Move* work in world units, LocalMove* in the parent's space. Rotations are z degrees.
+// Given a scope, every tween made here also belongs to it.
 class NodeTweens {
   public:
-    explicit NodeTweens(TweenManager& manager) : _manager(manager) {}
+    explicit NodeTweens(TweenManager& manager, TweenScope* scope = nullptr)
+        : _manager(manager), _scope(scope) {}
 
     TweenHandle Move(Node& node, Vec3 to, float duration);
     TweenHandle MoveX(Node& node, float to, float duration);
@@ -44,8 +47,10 @@ class NodeTweens {
   private:
     TweenHandle Axis(Node& node, int axis, bool local, float to, float duration);
     TweenHandle Turn(Node& node, bool local, float degrees, float duration);
+    TweenHandle Keep(const TweenHandle& handle) const { return _scope ? _scope->Add(handle) : handle; }
 
     TweenManager& _manager;
+    TweenScope* _scope;
 };
 
 }  // namespace mj

@@ -17,11 +17,11 @@ TweenHandle FieldTo(TweenManager& manager, const Component& widget, float& field
 }  // namespace
 
 TweenHandle UiTweens::AnchorPosY(RectTransform& rect, float to, float duration) {
-    return FieldTo(_manager, rect, rect.anchoredPosition.y, to, duration);
+    return Keep(FieldTo(_manager, rect, rect.anchoredPosition.y, to, duration));
 }
 
 TweenHandle UiTweens::Fill(Image& image, float to, float duration) {
-    return FieldTo(_manager, image, image.fillAmount, to, duration);
+    return Keep(FieldTo(_manager, image, image.fillAmount, to, duration));
 }
 
 }  // namespace mj

@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "CommandPost".
-class CommandPostState : public StateOf<SceneController<"CommandPost">, CommandPostPage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class CommandPostState : public StateOf<SceneController<JourneyStop::CommandPost>, CommandPostPage> {
   public:
-    CommandPostState() : StateOf("CommandPostState", true) {}
+    CommandPostState() : StateOf(JourneyStop::CommandPost) {}
 };
 
 }  // namespace mj

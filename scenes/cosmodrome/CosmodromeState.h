@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "Cosmodrome".
-class CosmodromeState : public StateOf<SceneController<"Cosmodrome">, CosmodromePage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class CosmodromeState : public StateOf<SceneController<JourneyStop::Cosmodrome>, CosmodromePage> {
   public:
-    CosmodromeState() : StateOf("CosmodromeState", true) {}
+    CosmodromeState() : StateOf(JourneyStop::Cosmodrome) {}
 };
 
 }  // namespace mj

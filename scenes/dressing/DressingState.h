@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "DressingRoom".
-class DressingState : public StateOf<SceneController<"DressingRoom">, DressingRoomPage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class DressingState : public StateOf<SceneController<JourneyStop::Dressing>, DressingRoomPage> {
   public:
-    DressingState() : StateOf("DressingState", true) {}
+    DressingState() : StateOf(JourneyStop::Dressing) {}
 };
 
 }  // namespace mj

@@ -7,7 +7,7 @@
 #include "UI/Elements/EngineeringPage.h"
 #include "carousel/ScrollSnapping.h"
 #include "carousel/ScrollSnappingAnimation.h"
-#include "content/ContentError.h"
+#include "content/Require.h"
 #include "core/Camera.h"
 #include "core/Node.h"
 #include "core/Services.h"
@@ -34,16 +34,6 @@ constexpr float PART_FADE_TIME = 0.75f;
 constexpr float PLAN_FADE_TIME = 1.0f;
 constexpr float NEXT_STATE_DELAY = 1.0f;
 
-Node& Need(Node& state, const char* path) {
-    Node* node = state.Find(path);
-    if (!node) throw ContentError(state.Path() + ": no \"" + path + "\"");
-    return *node;
-}
-
-NodeTweens Tweens() {
-    return NodeTweens(*Platform().tweens);
-}
-
 void KillTweens(Node& node) {
     Platform().tweens->Kill(&node);
 }
@@ -60,11 +50,10 @@ void SetTouchSurface(bool on) {
 
 EngineeringController::EngineeringController()
     : GameController("EngineeringHangar", "EngineeringController", false) {
-    _scrollParent = &Need(*_state, "Scroll");
+    _scrollParent = &Require(*_state, "Scroll");
     _scrollParent->SetActive(true);
-    Node& plan = Need(*_state, "Background/PlanBackground");
-    _planBackground = plan.GetComponent<SpriteRenderer>();
-    if (!_planBackground) throw ContentError(plan.Path() + ": needs a sprite");
+    Node& plan = Require(*_state, "Background/PlanBackground");
+    _planBackground = &RequireComponent<SpriteRenderer>(plan);
     _planBackground->color = Color::White();
     plan.SetActive(true);
 
@@ -73,20 +62,20 @@ EngineeringController::EngineeringController()
     _scrollAnimation->SetElements(_scrollingContours, *_scrollParent, 0);
     _scrollSnapping = &Page().scrollSnapping();
     _scrollSnapping->SetAnimation(_scrollAnimation);
-    _onSelect = _scrollSnapping->OnSelect.Subscribe([this](int index) { ShowSelectedShip(index); });
+    _onSelect = &Listen(_scrollSnapping->OnSelect, [this](int index) { ShowSelectedShip(index); });
 
-    _shipsParent = &Need(*_state, "Ship");
+    _shipsParent = &Require(*_state, "Ship");
     for (auto& ship : _shipsParent->Children())
         _engineeringShips.push_back(std::make_unique<EngineeringShip>(*ship));
 
     // The hose elements first: they and the hoses then both keep the authored place as home.
-    Node& leftPipe = Need(*_state, "LeftPipe");
-    Node& rightPipe = Need(*_state, "RightPipe");
+    Node& leftPipe = Require(*_state, "LeftPipe");
+    Node& rightPipe = Require(*_state, "RightPipe");
     _pipeElements.emplace_back(leftPipe, EngineeringElementType::LeftTank);
     _pipeElements.emplace_back(rightPipe, EngineeringElementType::RightTank);
     for (auto& element : _pipeElements) _elementsList.push_back(&element);
-    _pipeLeft = std::make_unique<Pipe>(leftPipe, PipeType::PipeLeft, Need(*_state, "LeftPipeHolder"));
-    _pipeRight = std::make_unique<Pipe>(rightPipe, PipeType::PipeRight, Need(*_state, "RightPipeHolder"));
+    _pipeLeft = std::make_unique<Pipe>(leftPipe, PipeType::PipeLeft, Require(*_state, "LeftPipeHolder"));
+    _pipeRight = std::make_unique<Pipe>(rightPipe, PipeType::PipeRight, Require(*_state, "RightPipeHolder"));
 
     _shipsParent->SetActive(false);
     SetTouchSurface(false);
@@ -96,7 +85,7 @@ EngineeringController::~EngineeringController() = default;
 
 EngineeringPage& EngineeringController::Page() const {
     auto* page = GameManager::Instance->uiManager->GetElement<EngineeringPage>();
-    if (!page) throw ContentError("UI: no EngineeringPage");
+    if (!page) throw ContentError("missing node \"UI/EngineeringPage\"");
     return *page;
 }
 
@@ -109,7 +98,7 @@ void EngineeringController::ShowSelectedShip(int shipIndex) {
     if (!_scrollSnapping->CanSrolling()) return;
     if (shipIndex < 0 || size_t(shipIndex) >= _engineeringShips.size()) return;
     _scrollSnapping->CanScroll(false);
-    _onSelect.Reset();
+    _onSelect->Reset();
 
     EngineeringShip& ship = *_engineeringShips[size_t(shipIndex)];
     GameManager::Instance->playerController->SetShipType(ship.shipType);
@@ -123,18 +112,15 @@ void EngineeringController::ShowSelectedShip(int shipIndex) {
     _elementsCount = int(_elementsList.size());
 
     _scrollAnimation->HideElements();
-    Tweens()
-        .Fade(*_planBackground, 0, PLAN_FADE_TIME)
-        .OnComplete([this, &ship] { BeginAssembly(ship); })
-        .SetScope(Scope());
+    Tweens().Fade(*_planBackground, 0, PLAN_FADE_TIME).OnComplete([this, &ship] { BeginAssembly(ship); });
 }
 
 void EngineeringController::BeginAssembly(EngineeringShip& ship) {
     _planBackground->GetNode()->SetActive(false);
     _scrollParent->SetActive(false);
-    _onTouch = InputComponent::OnTouch.Subscribe([this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
-    _onTouchEnd = InputComponent::OnTouchEnd.Subscribe([this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
-    _onDragging = InputComponent::OnDragging.Subscribe([this](Vec2 p, Vec3 d) { OnDragging(p, d); });
+    Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
+    Listen(InputComponent::OnTouchEnd, [this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
+    Listen(InputComponent::OnDragging, [this](Vec2 p, Vec3 d) { OnDragging(p, d); });
     Page().ApplyProgressBar(true);
     _shipsParent->SetActive(true);
     ship.node->SetActive(true);
@@ -146,7 +132,7 @@ TweenHandle EngineeringController::EnableShipParts() {
     TweenHandle last;
     for (EngineeringElement* element : _elementsList) {
         KillTweens(*element->spriteRenderer->GetNode());
-        last = Tweens().Fade(*element->spriteRenderer, 1, PART_FADE_TIME).SetScope(Scope());
+        last = Tweens().Fade(*element->spriteRenderer, 1, PART_FADE_TIME);
     }
     return last;
 }
@@ -169,17 +155,9 @@ EngineeringElement* EngineeringController::FirstWaitingElement(EngineeringElemen
 }
 
 void EngineeringController::PulsingPart(Node& part) {
-    Tweens()
-        .Scale(part, PULSE_LOW, PULSE_IN_TIME)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, &part] {
-            Tweens()
-                .Scale(part, PULSE_HIGH, PULSE_TIME)
-                .SetEase(Ease::Linear)
-                .SetLoops(-1, LoopType::Yoyo)
-                .SetScope(Scope());
-        })
-        .SetScope(Scope());
+    Tweens().Scale(part, PULSE_LOW, PULSE_IN_TIME).SetEase(Ease::Linear).OnComplete([this, &part] {
+        Tweens().Scale(part, PULSE_HIGH, PULSE_TIME).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    });
 }
 
 void EngineeringController::RestoneScale(Node& node) {
@@ -248,8 +226,8 @@ void EngineeringController::StickToCountour(EngineeringElement& element) {
             ++_assemblyOrder;
             outline->SetActive(false);
             OnLanded();
-        })
-        .SetScope(Scope());
+        });
+
     float waiting = float(_contourElementsList->size());
     Page().FillProgressBar(float(_elementsCount) - waiting, float(_elementsCount));
 }
@@ -296,14 +274,11 @@ void EngineeringController::UnStickElement() {
                 element.engineeringElementType == _currentContourElement->engineeringElementType)
                 PulsingPart(*element.node);
             element.spriteRenderer->sortingOrder = HOME_ORDER;
-        })
-        .SetScope(Scope());
+        });
 }
 
 void EngineeringController::NextState() {
-    Platform()
-        .tweens->DelayedCall(NEXT_STATE_DELAY, [this] { SwitchScene<SchoolState>(); })
-        .SetScope(Scope());
+    Delay(NEXT_STATE_DELAY, [this] { SwitchScene<SchoolState>(); });
 }
 
 void EngineeringController::IdleHelper() {
@@ -315,15 +290,11 @@ void EngineeringController::IdleHelper() {
 }
 
 void EngineeringController::Dispose() {
-    _onTouch.Reset();
-    _onTouchEnd.Reset();
-    _onDragging.Reset();
     GameManager::Instance->handHelper->HideHand();
     // Nothing of this visit may move a part after it is put back.
-    Scope().KillAll();
-    KillTweens(*_planBackground->GetNode());
+    Visit().End();
+    _onSelect = nullptr;
     _scrollSnapping->CanScroll(false);
-    _onSelect.Reset();
     for (EngineeringElement* element : _elementsList) {
         KillTweens(*element->node);
         element->node->SetPosition(element->defaultPosition);

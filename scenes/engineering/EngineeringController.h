@@ -80,7 +80,7 @@ class EngineeringController : public GameController {
     ScrollSnapping* _scrollSnapping = nullptr;
     std::shared_ptr<ScrollSnappingAnimation> _scrollAnimation;
     std::vector<Node*> _scrollingContours;
-    Subscription _onSelect, _onTouch, _onTouchEnd, _onDragging;
+    Subscription* _onSelect = nullptr;
 };
 
 }  // namespace mj

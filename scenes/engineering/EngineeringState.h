@@ -8,7 +8,7 @@ namespace mj {
 
 class EngineeringState : public StateOf<EngineeringController, EngineeringPage> {
   public:
-    EngineeringState() : StateOf("EngineeringState", true) {}
+    EngineeringState() : StateOf(JourneyStop::Engineering) {}
 };
 
 }  // namespace mj

@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "Gym".
-class GymState : public StateOf<SceneController<"Gym">, GymPage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class GymState : public StateOf<SceneController<JourneyStop::Gym>, GymPage> {
   public:
-    GymState() : StateOf("GymState", false) {}
+    GymState() : StateOf(JourneyStop::Gym) {}
 };
 
 }  // namespace mj

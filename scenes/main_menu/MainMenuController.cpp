@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioSource.h"
+#include "content/Require.h"
 #include "core/Camera.h"
 #include "core/Node.h"
 #include "core/Random.h"
@@ -13,8 +14,6 @@
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/StateController.h"
-#include "tween/NodeTweens.h"
-#include "tween/TweenManager.h"
 
 namespace mj {
 
@@ -27,10 +26,13 @@ constexpr float ENGINE_VOLUME = 0.3f;
 
 MainMenuController::MainMenuController() : GameController("MainMenu", "MainMenuController", false) {
     inputComponentState = false;
-    Node* shipNode = _state->Find("Ship");
-    for (auto& star : _state->Find("Stars")->Children()) _starList.push_back(std::make_unique<Star>(*star));
-    _ship = std::make_unique<Ship>(*shipNode, *shipNode->Find("Fire1"), *shipNode->Find("Fire2"));
-    shipNode->SetPosition(_defaultShipPosition);
+    Node& shipNode = Require(*_state, "Ship");
+    for (auto& star : Require(*_state, "Stars").Children())
+        _starList.push_back(std::make_unique<Star>(*star));
+    _ship = std::make_unique<Ship>(shipNode, Require(shipNode, "Fire1"), Require(shipNode, "Fire2"));
+    shipNode.SetPosition(_defaultShipPosition);
+    _moon = &Require(*_state, "Moon");
+    _earth = &Require(*_state, "Earth");
     _spacePool = GameManager::Instance->stateController->spacePool.get();
     _spacePool->ChangeSpaceParent(_state);
     _waypoints = {Vec3{-3.21f, 0.74f, 0}, Vec3{2.42f, 1.55f, 0}, Vec3{3.26f, -0.28f, 0},
@@ -47,12 +49,10 @@ void MainMenuController::PlaceCornerBodies() {
     float y = _mainCamera->ScreenToWorld({float(screen.Height()), 0, 0}).y;
     float a = _mainCamera->Aspect();
     // In y-up screen pixels the point (height, 0) lies on the bottom edge: its world y is the bottom.
-    Node* moon = _state->Find("Moon");
-    moon->SetPosition({x, -y, 0});
-    moon->SetLocalScale({a, a, a});
-    Node* earth = _state->Find("Earth");
-    earth->SetPosition({-x, y, 0});
-    earth->SetLocalScale({a, a, a});
+    _moon->SetPosition({x, -y, 0});
+    _moon->SetLocalScale({a, a, a});
+    _earth->SetPosition({-x, y, 0});
+    _earth->SetLocalScale({a, a, a});
 }
 
 void MainMenuController::OnScreenResize() {
@@ -67,11 +67,10 @@ void MainMenuController::Prepare() {
     _ship->ResetFire();
     _ship->StartFire();
     std::vector<Vec3> path(_waypoints.begin(), _waypoints.end());
-    NodeTweens(*Platform().tweens)
+    Tweens()
         .Path(ship, path, CRUISE_TIME, PathType::CatmullRom, PathMode::Full3D, CRUISE_RESOLUTION, true)
         .SetEase(Ease::InSine)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetScope(Scope());
+        .SetLoops(-1, LoopType::Yoyo);
     _isUpdateLocked = false;
     SoundManager& sound = *GameManager::Instance->soundManager;
     sound.ReservPlayLoopSFX(SFXType::RocketEngine1);
@@ -98,11 +97,10 @@ void MainMenuController::SpawnAsteroid() {
     asteroid->node->SetActive(true);
     _asteroidList.push_back(asteroid);
     float speed = float(random.Range(2, 4));
-    NodeTweens(*Platform().tweens)
+    Tweens()
         .MoveX(*asteroid->node, DESPAWN_X, speed)
         .SetSpeedBased()
         .SetEase(Ease::Linear)
-        .SetScope(Scope())
         .OnComplete([this, asteroid] {
             _spacePool->ReturnAsteroid(asteroid);
             _asteroidList.erase(std::remove(_asteroidList.begin(), _asteroidList.end(), asteroid),
@@ -127,12 +125,9 @@ void MainMenuController::Dispose() {
     sound.reservSfxChannel->volume = 1;
     _isUpdateLocked = true;
     _ship->StopFire();
-    TweenManager& tweens = *Platform().tweens;
-    tweens.Kill(_ship->node);
-    for (Asteroid* asteroid : _asteroidList) {
-        tweens.Kill(asteroid->node);
-        _spacePool->ReturnAsteroid(asteroid);
-    }
+    // The cruise and the drifting asteroids stop with the visit; the asteroids go back to the pool.
+    Visit().End();
+    for (Asteroid* asteroid : _asteroidList) _spacePool->ReturnAsteroid(asteroid);
     _asteroidList.clear();
     GameController::Dispose();
 }

@@ -37,6 +37,8 @@ class MainMenuController : public GameController {
     std::vector<std::unique_ptr<Star>> _starList;
     std::vector<Asteroid*> _asteroidList;
     SpacePool* _spacePool = nullptr;
+    Node* _moon = nullptr;
+    Node* _earth = nullptr;
     float _starFlashTimer = 0;
     float _asteroidSpawnTimer = 0;
     bool _isUpdateLocked = false;

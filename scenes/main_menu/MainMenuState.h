@@ -8,7 +8,7 @@ namespace mj {
 
 class MainMenuState : public StateOf<MainMenuController, MainPage> {
   public:
-    MainMenuState() : StateOf("MainMenuState", false) {}
+    MainMenuState() : StateOf(JourneyStop::MainMenu) {}
 };
 
 }  // namespace mj

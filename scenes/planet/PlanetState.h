@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "Planet".
-class PlanetState : public StateOf<SceneController<"Planet">, PlanetPage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class PlanetState : public StateOf<SceneController<JourneyStop::Planet>, PlanetPage> {
   public:
-    PlanetState() : StateOf("PlanetState", true) {}
+    PlanetState() : StateOf(JourneyStop::Planet) {}
 };
 
 }  // namespace mj

@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "School".
-class SchoolState : public StateOf<SceneController<"School">, SchoolPage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class SchoolState : public StateOf<SceneController<JourneyStop::School>, SchoolPage> {
   public:
-    SchoolState() : StateOf("SchoolState", true) {}
+    SchoolState() : StateOf(JourneyStop::School) {}
 };
 
 }  // namespace mj

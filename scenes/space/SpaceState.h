@@ -6,10 +6,10 @@
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over the scene node "Space".
-class SpaceState : public StateOf<SceneController<"Space">, SpacePage> {
+// Until this scene is built, its visit is the plain controller over its scene node.
+class SpaceState : public StateOf<SceneController<JourneyStop::Space>, SpacePage> {
   public:
-    SpaceState() : StateOf("SpaceState", true) {}
+    SpaceState() : StateOf(JourneyStop::Space) {}
 };
 
 }  // namespace mj
