@@ -9,7 +9,9 @@
 #include "WindowRunner.h"
 #include "content/LoadContext.h"
 #include "runtime/Engine.h"
+#include "shell/GameContentCheck.h"
 #include "shell/GameManager.h"
+#include "shell/Journey.h"
 
 namespace mj {
 
@@ -37,19 +39,37 @@ EngineConfig ConfigFrom(const Options& o) {
     return c;
 }
 
+int CheckContent(Engine& engine) {
+    std::vector<std::string> missing = CheckGameContent(engine.Ads());
+    for (auto& line : missing) std::printf("missing: %s\n", line.c_str());
+    if (missing.empty()) std::printf("content: every scene has what it needs\n");
+    return missing.empty() ? 0 : 1;
+}
+
+int Run(Engine& engine, const Options& options, JourneyStop start) {
+    engine.SetGame(std::make_unique<GameManager>(engine.Ads(), start));
+    if (options.headless) return HeadlessRunner(engine, options).Run();
+    return WindowRunner(engine, options).Run();
+}
+
 }  // namespace
 
 int RunApplication(const Options& options) {
+    const JourneyStep* start = FindStep(options.start.empty() ? "MainMenuState" : options.start);
+    if (!start) {
+        std::fprintf(stderr, "moonjourney: --start: no state is named \"%s\"; the states are %s\n",
+                     options.start.c_str(), StateNames().c_str());
+        return 2;
+    }
     Engine engine(ConfigFrom(options));
     try {
         engine.LoadScene();
+        if (options.checkContent) return CheckContent(engine);
+        return Run(engine, options, start->stop);
     } catch (const ContentError& e) {
-        std::fprintf(stderr, "Broken game content: %s\n", e.what());
+        std::fprintf(stderr, "moonjourney: broken game content: %s\n", e.what());
         return 3;
     }
-    engine.SetGame(std::make_unique<GameManager>(engine.Ads()));
-    if (options.headless) return HeadlessRunner(engine, options).Run();
-    return WindowRunner(engine, options).Run();
 }
 
 }  // namespace mj

@@ -81,6 +81,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.screenshotDir = value();
         else if (a == "--audio-out")
             o.audioOut = value();
+        else if (a == "--start")
+            o.start = value();
+        else if (a == "--check-content")
+            o.checkContent = true;
         else
             Fail("unknown option \"" + a + "\"");
     }
@@ -102,6 +106,10 @@ std::string OptionsHelp() {
            "  --screenshot-dir DIR where screenshots go (also one at the end of a headless run)\n"
            "  --max-seconds S      stop after S seconds of game time\n"
            "  --audio-out FILE.wav write the mixed sound to a WAV file\n"
+           "  --start STATE        start in that state (MainMenuState, EngineeringState, SchoolState, ...)\n"
+           "                       as if the scene before had just switched to it\n"
+           "  --check-content      build every scene against the content, list what is missing, exit 1 if "
+           "any\n"
            "  --help               this text\n";
 }
 

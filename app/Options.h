@@ -24,6 +24,8 @@ struct Options {
     std::string screenshotDir;
     std::string audioOut;
     float maxSeconds = 0;  // game seconds; 0 = no limit
+    std::string start;     // a state's name; empty: the main menu
+    bool checkContent = false;
 };
 
 class OptionsError : public std::runtime_error {

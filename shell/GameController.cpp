@@ -24,10 +24,11 @@ constexpr float NARROW_SCALE = 1.54f;
 GameController::GameController(const std::string& sceneNode, const char* name, bool switchesShip)
     : _name(name) {
     GameManager& gm = *GameManager::Instance;
-    gm.handHelper->SetResetTimer(this, [this] { ResetIdleTimer(); });
-    Listen(InputComponent::ResetIdleTimer, [this] { ResetIdleTimer(); });
+    // The nodes first: a controller that fails to build must leave no callback behind.
     _state = &Require(Require(Platform().scene->Root(), "States"), sceneNode);
     _background = &Require(*_state, "Background");
+    gm.handHelper->SetResetTimer(this, [this] { ResetIdleTimer(); });
+    Listen(InputComponent::ResetIdleTimer, [this] { ResetIdleTimer(); });
     _state->SetActive(false);
     _mainCamera = Platform().camera;
     _shipName = ShipTypeName(gm.playerController->shipType);

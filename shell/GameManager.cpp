@@ -29,11 +29,21 @@ constexpr const char* ASTEROID_NAMES[] = {"Asteroid1", "Asteroid2", "Asteroid3",
 
 GameManager::GameManager(AdsService* ads, JourneyStop start) : _ads(ads), _start(start) {
     if (!Instance) Instance = this;
-    BindSceneData();
-    Init();
+    try {
+        BindSceneData();
+        Init();
+    } catch (...) {
+        // Content that lacks what the game needs: leave nothing behind that points here.
+        TearDown();
+        throw;
+    }
 }
 
 GameManager::~GameManager() {
+    TearDown();
+}
+
+void GameManager::TearDown() {
     // Controllers first: they unsubscribe and let go of the hand before the managers go.
     stateController.reset();
     adsManager.reset();

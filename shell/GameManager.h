@@ -45,6 +45,7 @@ class GameManager : public Game {
 
   private:
     void BindSceneData();
+    void TearDown();
     void Init();
     void ResizeCamera();
 

@@ -1,12 +1,14 @@
 #include "StateController.h"
 
+#include <string_view>
+
 #include "UI/BaseUIManager.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "runtime/Trace.h"
 #include "scenes/SpacePool.h"
-#include "scenes/main_menu/MainMenuState.h"
 #include "shell/GameManager.h"
+#include "shell/Journey.h"
 #include "shell/SoundManager.h"
 
 namespace mj {
@@ -20,7 +22,7 @@ StateController::~StateController() = default;
 
 void StateController::SetState(std::unique_ptr<IState> state) {
     if (Trace* t = Platform().trace) t->Emit(TraceRecord("state").Add("name", state->Name()));
-    if (!dynamic_cast<MainMenuState*>(state.get())) {
+    if (std::string_view(state->Name()) != StepOf(JourneyStop::MainMenu).state) {
         int i = Platform().random->Range(0, int(_successSFX.size()));
         GameManager::Instance->soundManager->PlaySFX(_successSFX[size_t(i)]);
     }

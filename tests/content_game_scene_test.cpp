@@ -3,7 +3,6 @@
 #include "anim/Animator.h"
 #include "audio/AudioSource.h"
 #include "audio/ClipList.h"
-#include "content/ContentCheck.h"
 #include "physics/Collider.h"
 #include "shell/SFXType.h"
 #include "ui/Button.h"
@@ -21,35 +20,12 @@ class GameContent : public mj::testing::GameFixture {
 const char* const PAGES[] = {"MainPage",       "EngineeringPage",  "SchoolPage",
                              "GymPage",        "DressingRoomPage", "CommandPostPage",
                              "CosmodromePage", "SpacePage",        "PlanetPage"};
-const char* const SCENES[] = {"MainMenu",    "EngineeringHangar", "School", "Gym",   "DressingRoom",
-                              "CommandPost", "Cosmodrome",        "Space",  "Planet"};
 
 }  // namespace
 
-TEST_F(GameContent, HoldsEveryNodeTheCodeLooksUp) {
-    std::vector<std::string> paths = {"SoundManager/Music",
-                                      "SoundManager/SFX",
-                                      "SoundManager/ReservSFX",
-                                      "ContentHolder/Asteroid1",
-                                      "ContentHolder/Asteroid2",
-                                      "ContentHolder/Asteroid3",
-                                      "ContentHolder/Asteroid4",
-                                      "ContentHolder/Coin",
-                                      "Hand",
-                                      "HandHolder",
-                                      "UI/InputComponent",
-                                      "UI/FadePlaceholder",
-                                      "States/MainMenu/Stars",
-                                      "States/MainMenu/Moon",
-                                      "States/MainMenu/Moon/Shine",
-                                      "States/MainMenu/Earth",
-                                      "States/MainMenu/Ship/Fire1",
-                                      "States/MainMenu/Ship/Fire2",
-                                      "UI/MainPage/SaveArea/PlayButton",
-                                      "UI/MainPage/SaveArea/MusicButton",
-                                      "UI/MainPage/SaveArea/SFXButton"};
-    for (const char* scene : SCENES) paths.push_back(std::string("States/") + scene + "/Background");
-    EXPECT_EQ(MissingPaths(engine->GetScene().Root(), paths), std::vector<std::string>{});
+// What the code needs is checked by building every scene (see the content check); this is what
+// makes the menu's sky look full.
+TEST_F(GameContent, TheMenuSkyHasEnoughStarsToTwinkle) {
     EXPECT_GE(Find("States/MainMenu/Stars").ChildCount(), 12u);
 }
 

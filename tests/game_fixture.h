@@ -23,8 +23,10 @@ class GameFixture : public ::testing::Test {
 
     void TearDown() override { engine.reset(); }
 
-    // Builds the engine and the game; a saved profile may be put in place first.
-    void Start(int width = 1024, int height = 768, const std::string& savedProfile = "") {
+    // Builds the engine and the game; a saved profile may be put in place first. The journey may
+    // start at any stop, as --start does.
+    void Start(int width = 1024, int height = 768, const std::string& savedProfile = "",
+               JourneyStop start = JourneyStop::MainMenu) {
         if (!savedProfile.empty()) PreferencesStore(data.Dir()).SetString("PlayerData", savedProfile);
         EngineConfig config;
         config.assetsDir = MJ_ASSETS_DIR;
@@ -35,7 +37,7 @@ class GameFixture : public ::testing::Test {
         engine = std::make_unique<Engine>(config);
         engine->GetTrace().Capture(&trace);
         engine->LoadScene();
-        engine->SetGame(std::make_unique<GameManager>(engine->Ads()));
+        engine->SetGame(std::make_unique<GameManager>(engine->Ads(), start));
     }
 
     GameManager& Manager() { return *GameManager::Instance; }

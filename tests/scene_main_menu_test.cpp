@@ -153,3 +153,23 @@ TEST_F(MainMenu, AWindowResizeRefitsTheCameraAndTheBackground) {
     EXPECT_NEAR(moon.x, 1920, 0.5);
     EXPECT_NEAR(moon.y, 1080, 0.5);
 }
+
+// Started with effects off, the menu never gave the engine its clip; switching effects on brings it.
+TEST_F(MainMenu, SwitchingEffectsOnStartsTheEngineWhateverTheStart) {
+    Start(
+        1024, 768,
+        R"({"isSFXEnabled":false,"isMusicEnabled":true,"astronautType":0,"shipType":0,"moonColor":0,"playerColor":0})");
+    Step(2.5f);
+    SoundManager& sound = *Manager().soundManager;
+    EXPECT_FALSE(sound.reservSfxChannel->IsPlaying());
+    Tap("UI/MainPage/SaveArea/SFXButton");
+    EXPECT_TRUE(sound.reservSfxChannel->IsPlaying());
+    EXPECT_TRUE(sound.reservSfxChannel->loop);
+    EXPECT_FLOAT_EQ(sound.reservSfxChannel->volume, 0.3f);
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "RocketEngine1"), Field("channel", "reserve")}), 1);
+    Tap("UI/MainPage/SaveArea/SFXButton");
+    EXPECT_FALSE(sound.reservSfxChannel->IsPlaying());
+    Tap("UI/MainPage/SaveArea/SFXButton");
+    EXPECT_TRUE(sound.reservSfxChannel->IsPlaying()) << "and again, from the clip it now holds";
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "RocketEngine1"), Field("channel", "reserve")}), 1);
+}

@@ -7,6 +7,7 @@
 #include "scenes/gym/GymState.h"
 #include "scenes/main_menu/MainMenuState.h"
 #include "shell/GameController.h"
+#include "shell/InputComponent.h"
 #include "tween/TweenManager.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -183,4 +184,44 @@ TEST_F(StateFlow, ASceneBeingLeftCanNotSwitchTheGameAnyMore) {
     States().SetState(std::move(again));
     Step(5);
     EXPECT_EQ(State(), "EngineeringState") << "left alone, the scene does move on";
+}
+
+namespace {
+
+// Calls that reached a busy scene; counted outside it, since the scene is gone when they would come.
+int busyCalls = 0;
+
+// A scene that starts one of everything a visit can own.
+class BusyController : public GameController {
+  public:
+    BusyController() : GameController("Gym", "BusyController") {
+        Listen(InputComponent::OnTap, [] { ++busyCalls; });
+    }
+    void Show() override {
+        Tweens().MoveX(*StateNode().Find("Background"), 5, 10).OnComplete([] { ++busyCalls; });
+        Delay(5, [] { ++busyCalls; });
+        Visit().Sequence().AppendInterval(5).AppendCallback([] { ++busyCalls; });
+    }
+};
+
+class BusyState : public StateOf<BusyController, GymPage> {
+  public:
+    BusyState() : StateOf("BusyState", false) {}
+};
+
+}  // namespace
+
+TEST_F(StateFlow, WhatAVisitStartedDiesWithItsDisposal) {
+    Start();
+    Step(2.5f);
+    busyCalls = 0;
+    States().SetState(std::make_unique<BusyState>());
+    Step(2.5f);
+    Tap("UI/GymPage/HomeButton");
+    Step(1.3f);  // disposed at the opaque moment
+    EXPECT_EQ(Disposed("BusyController"), 1);
+    Step(10);
+    EXPECT_EQ(busyCalls, 0);
+    EXPECT_FALSE(Platform().tweens->IsTweening(&Find("States/Gym/Background"))) << "gone, not just silent";
+    EXPECT_EQ(InputComponent::OnTap.Count(), 0u) << "nobody listens to taps in the menu";
 }

@@ -1,0 +1,37 @@
+#include "GameContentCheck.h"
+
+#include <memory>
+
+#include "content/BindingCheck.h"
+#include "content/ContentError.h"
+#include "shell/GameManager.h"
+#include "shell/IState.h"
+#include "shell/Journey.h"
+
+namespace mj {
+
+namespace {
+
+// A need the stand-ins can not fill (an abstract component, say) ends that one build.
+template <class Build>
+void Attempt(BindingCheck& check, Build&& build) {
+    try {
+        build();
+    } catch (const ContentError& e) {
+        check.Record(e.what());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckGameContent(AdsService* ads) {
+    BindingCheck check;
+    std::unique_ptr<GameManager> game;
+    Attempt(check, [&] { game = std::make_unique<GameManager>(ads); });
+    if (game)
+        for (auto& step : Journey()) Attempt(check, [&] { step.makeState(); });
+    game.reset();
+    return check.Missing();
+}
+
+}  // namespace mj

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "content/ContentError.h"
+#include "content_temp_assets.h"
+#include "runtime/Engine.h"
+#include "shell/GameContentCheck.h"
+#include "shell/GameManager.h"
+#include "shell/Journey.h"
+
+using namespace mj;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A node renamed in a copy of the real content, and the path every report must name.
+struct Broken {
+    const char* name;
+    const char* file;
+    const char* node;
+    const char* mustName;
+};
+
+const Broken BROKEN[] = {
+    {"MenuStars", "states/main_menu.json", "Stars", "\"States/MainMenu/Stars\""},
+    {"PlayButton", "ui/ui.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
+    {"SchoolPage", "ui/ui.json", "SchoolPage", "\"UI/SchoolPage"},
+    {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
+    {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},
+    {"HoseHolder", "states/engineering_hangar.json", "LeftPipeHolder",
+     "\"States/EngineeringHangar/LeftPipeHolder\""},
+    {"HandHolder", "hand.json", "HandHolder", "\"HandHolder\""},
+    {"Fade", "ui/ui.json", "FadePlaceholder", "\"UI/FadePlaceholder\""},
+    {"AsteroidTemplate", "content_holder.json", "Asteroid3", "\"ContentHolder/Asteroid3\""},
+};
+
+// The real content copied to a temporary folder, where a test may damage it.
+class ContentCopy : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::copy(MJ_ASSETS_DIR, assets.Dir(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override { engine.reset(); }
+
+    void Rename(const std::string& file, const std::string& from, const std::string& to) {
+        std::string path = assets.PathOf("scene/" + file);
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::regex name("\"name\":\\s*\"" + from + "\"");
+        std::string changed = std::regex_replace(text.str(), name, "\"name\": \"" + to + "\"",
+                                                 std::regex_constants::format_first_only);
+        ASSERT_NE(changed, text.str()) << from << " is not named in " << file;
+        std::ofstream(path, std::ios::binary) << changed;
+    }
+
+    void Load() {
+        EngineConfig config;
+        config.assetsDir = assets.Dir();
+        config.extraSoundDirs.push_back(MJ_GENERATED_SOUNDS_DIR);
+        config.dataDir = data.Dir();
+        engine = std::make_unique<Engine>(config);
+        engine->LoadScene();
+    }
+
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (auto& l : lines) all += l + "\n";
+        return all;
+    }
+
+    mj::testing::TempAssets assets, data;
+    std::unique_ptr<Engine> engine;
+};
+
+class BrokenContent : public ContentCopy, public ::testing::WithParamInterface<Broken> {};
+
+}  // namespace
+
+TEST_F(ContentCopy, TheRealContentHasEverythingTheCodeNeeds) {
+    Load();
+    EXPECT_EQ(Joined(CheckGameContent(engine->Ads())), "");
+    EXPECT_EQ(GameManager::Instance, nullptr) << "the check leaves no game behind";
+}
+
+TEST_F(ContentCopy, ACheckListsEveryMissAtOnce) {
+    Rename("states/main_menu.json", "Stars", "Starz");
+    Rename("states/engineering_hangar.json", "RightPipe", "RightPip");
+    Load();
+    std::string report = Joined(CheckGameContent(engine->Ads()));
+    EXPECT_NE(report.find("\"States/MainMenu/Stars\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"States/EngineeringHangar/RightPipe\""), std::string::npos) << report;
+}
+
+TEST_F(ContentCopy, ATagOfNoPageIsAnError) {
+    Rename("ui/ui.json", "CommandPostPage", "CommandPage");
+    Load();
+    std::string report = Joined(CheckGameContent(engine->Ads()));
+    EXPECT_NE(report.find("\"UI/CommandPage\": is tagged as a page"), std::string::npos) << report;
+    EXPECT_NE(report.find("missing node \"UI/CommandPostPage\""), std::string::npos) << report;
+}
+
+TEST_P(BrokenContent, TheCheckAndTheGameBothNameTheMissingNode) {
+    const Broken& b = GetParam();
+    Rename(b.file, b.node, std::string(b.node) + "Renamed");
+    Load();
+    std::string report = Joined(CheckGameContent(engine->Ads()));
+    EXPECT_NE(report.find(b.mustName), std::string::npos) << report;
+
+    // Playing the same content stops at the first miss, with no game left behind.
+    std::string error;
+    try {
+        for (auto& step : Journey()) {
+            GameManager game(engine->Ads(), step.stop);
+            engine->Frame(1.0f / 30);
+        }
+    } catch (const ContentError& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find(b.mustName), std::string::npos) << error;
+    EXPECT_EQ(GameManager::Instance, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, BrokenContent, ::testing::ValuesIn(BROKEN),
+                         [](const ::testing::TestParamInfo<Broken>& info) {
+                             return std::string(info.param.name);
+                         });
