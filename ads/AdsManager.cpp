@@ -35,7 +35,11 @@ AdsManager::~AdsManager() {
 
 void AdsManager::Init() {
     if (!_service) return;
-    _service->Initialize([this] { OnInitComplete(); });
+    // The service may answer after this manager is gone (a game torn down early).
+    std::weak_ptr<AdsManager*> self = _self;
+    _service->Initialize([self] {
+        if (auto alive = self.lock()) (*alive)->OnInitComplete();
+    });
 }
 
 void AdsManager::OnInitComplete() {

@@ -48,6 +48,7 @@ class AdsManager {
     std::unique_ptr<BannerView> _bannerAd;
     std::function<void()> _rewardedAction;
     std::vector<Subscription> _interstitialEvents, _bannerEvents, _rewardedEvents;
+    std::shared_ptr<AdsManager*> _self = std::make_shared<AdsManager*>(this);
 };
 
 }  // namespace mj

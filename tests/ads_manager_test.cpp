@@ -112,3 +112,11 @@ TEST(AdsWithoutService, DoesNothing) {
     EXPECT_FALSE(manager.IsRewardedLoaded());
     manager.ShowRewardedVideo([] { FAIL(); });
 }
+
+TEST(AdsLifetime, AServiceAnsweringAfterTheManagerIsGoneReachesNobody) {
+    FakeService service;
+    auto manager = std::make_unique<AdsManager>(&service);
+    manager.reset();
+    service.init();
+    EXPECT_TRUE(service.interstitials.empty());
+}
