@@ -36,7 +36,7 @@ std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames) {
 
 }  // namespace
 
-std::vector<PointerEvent> HangarPlayer::Next(int journey) {
+std::vector<PointerEvent> HangarPlayer::NextGesture(int journey) {
     Node& root = _engine.GetScene().Root();
     if (Node* carousel = root.Find(CAROUSEL); carousel && carousel->ActiveInHierarchy())
         return Browse(journey % SHIPS);
