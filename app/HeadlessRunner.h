@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AutoplayBot.h"
 #include "Options.h"
+#include "bot/AutoplayBot.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "AutoplayBot.h"
 #include "Options.h"
+#include "bot/AutoplayBot.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
 

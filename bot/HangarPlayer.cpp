@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "physics/Collider.h"
 #include "runtime/Engine.h"
+#include "shell/GameController.h"
 #include "ui/Label.h"
 
 namespace mj {
@@ -19,7 +20,6 @@ constexpr int SHIPS = SHIP_TYPE_COUNT;
 constexpr float WRONG_PART_CHANCE = 0.15f;
 constexpr float SHORT_DROP_CHANCE = 0.1f;
 constexpr float SWIPE_CHANCE = 0.4f;
-constexpr float HOLD_ABOVE_FINGER = 2;  // a held part hangs this far above the finger
 constexpr int DRAG_FRAMES = 16;
 constexpr float SWIPE_PIXELS = 420;
 
@@ -36,7 +36,7 @@ std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames) {
 
 }  // namespace
 
-std::vector<PointerEvent> HangarPlayer::Next(int journey) {
+std::vector<PointerEvent> HangarPlayer::NextGesture(int journey) {
     Node& root = _engine.GetScene().Root();
     if (Node* carousel = root.Find(CAROUSEL); carousel && carousel->ActiveInHierarchy())
         return Browse(journey % SHIPS);
@@ -73,7 +73,8 @@ std::vector<PointerEvent> HangarPlayer::Browse(int target) {
 std::vector<PointerEvent> HangarPlayer::Assemble(Node& ship, Node& outline) {
     Node* part = PartFor(ship, outline);
     if (!part) return {};
-    Vec3 target = outline.Position() - Vec3{0, HOLD_ABOVE_FINGER, 0};
+    // The game hangs a held part above the finger, so the finger goes below the outline.
+    Vec3 target = outline.Position() - Vec3{0, GameController::STICK_Y_OFFSET, 0};
     float roll = _random.Range(0.0f, 1.0f);
     if (roll < WRONG_PART_CHANCE) {
         if (Node* wrong = WrongPart(ship, outline)) return Drag(*wrong, ScreenOf(target));

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "ScenePlayer.h"
 #include "core/Math.h"
-#include "core/Pointer.h"
 
 namespace mj {
 
@@ -14,12 +14,12 @@ class Random;
 // How the bot child plays the hangar, from what is on screen: it browses the carousel with the
 // arrows or a swipe to this journey's rocket and selects it, then drags the pulsing part onto
 // the outline on offer, now and then a wrong part or one let go too early.
-class HangarPlayer {
+class HangarPlayer : public ScenePlayer {
   public:
     HangarPlayer(Engine& engine, Random& random) : _engine(engine), _random(random) {}
 
-    // The pointer events of the next move, one per frame; empty when there is nothing to do yet.
-    std::vector<PointerEvent> Next(int journey);
+    std::string_view State() const override { return "EngineeringState"; }
+    std::vector<PointerEvent> NextGesture(int journey) override;
 
   private:
     std::vector<PointerEvent> Browse(int target);

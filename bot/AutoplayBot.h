@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "HangarPlayer.h"
+#include "ScenePlayer.h"
 #include "core/Math.h"
 #include "core/Pointer.h"
 #include "core/Random.h"
@@ -14,9 +16,9 @@ class Engine;
 class Node;
 
 // A bot child that plays journey after journey: it waits a moment in the menu and presses play,
-// plays the scenes it knows as a child would, taps where the hint hand shows, now and then taps
-// empty space, and leaves with the home button from every scene it can not play yet. It only ever uses the
-// pointer, like a child.
+// plays each scene it knows through that scene's player (Players.h), taps where the hint hand
+// shows, now and then taps empty space, and leaves with the home button from every scene it can
+// not play yet. It only ever uses the pointer, like a child.
 class AutoplayBot {
   public:
     AutoplayBot(Engine& engine, unsigned seed);
@@ -24,9 +26,10 @@ class AutoplayBot {
     int Journeys() const { return _journeys; }
 
   private:
+    void Enter(const std::string& state);
     void Decide();
     bool PlayScene();
-    bool KnowsScene() const { return _state == "EngineeringState"; }
+    ScenePlayer* PlayerFor(const std::string& state) const;
     void TapAt(Vec2 screen);
     bool TapNode(const std::string& path);
     Node* ShownPage() const;
@@ -35,11 +38,12 @@ class AutoplayBot {
 
     Engine& _engine;
     Random _random;
+    std::vector<std::unique_ptr<ScenePlayer>> _players;
+    ScenePlayer* _player = nullptr;  // the current scene's, when the bot knows it
     std::string _state;
     float _inState = 0;
     float _nextAction = 0;
     std::deque<PointerEvent> _pending;  // the rest of a gesture, one event a frame
-    HangarPlayer _hangar{_engine, _random};
     int _journeys = 0;
     float _adSeen = 0, _adPatience = 2;
 };

@@ -1,5 +1,6 @@
 #include "AutoplayBot.h"
 
+#include "Players.h"
 #include "runtime/Engine.h"
 #include "ui/Image.h"
 
@@ -8,13 +9,14 @@ namespace mj {
 namespace {
 constexpr float MENU_WAIT_MIN = 1.5f, MENU_WAIT_MAX = 4.0f;
 constexpr float SCENE_WAIT_MIN = 3.0f, SCENE_WAIT_MAX = 7.0f;
-constexpr float HANGAR_WAIT_MIN = 1.1f, HANGAR_WAIT_MAX = 2.0f;
+constexpr float MOVE_PAUSE_MIN = 1.1f, MOVE_PAUSE_MAX = 2.0f;  // between moves in a scene it knows
 constexpr float STRAY_TAP_CHANCE = 0.25f, KNOWN_STRAY_TAP_CHANCE = 0.08f;
 constexpr float SCENE_PATIENCE = 120;
 constexpr const char* AD_CLOSE = "AdsOverlay/Interstitial/Card/CloseButton";
 }  // namespace
 
-AutoplayBot::AutoplayBot(Engine& engine, unsigned seed) : _engine(engine), _random(seed * 7919u + 13u) {}
+AutoplayBot::AutoplayBot(Engine& engine, unsigned seed)
+    : _engine(engine), _random(seed * 7919u + 13u), _players(MakePlayers(engine, _random)) {}
 
 void AutoplayBot::Step(float deltaTime) {
     if (!_pending.empty()) {
@@ -24,14 +26,7 @@ void AutoplayBot::Step(float deltaTime) {
     }
     Game* game = _engine.GetGame();
     std::string state = game ? game->CurrentStateName() : std::string();
-    if (state != _state) {
-        if (state == "MainMenuState" && !_state.empty()) ++_journeys;
-        _state = state;
-        _inState = 0;
-        bool menu = state == "MainMenuState";
-        _nextAction = menu ? _random.Range(MENU_WAIT_MIN, MENU_WAIT_MAX)
-                           : _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
-    }
+    if (state != _state) Enter(state);
     _inState += deltaTime;
     if (AdShown()) {
         // A child looks at the card for a moment, then closes it.
@@ -46,6 +41,22 @@ void AutoplayBot::Step(float deltaTime) {
     if (Interactive() && _inState >= _nextAction) Decide();
 }
 
+void AutoplayBot::Enter(const std::string& state) {
+    if (state == "MainMenuState" && !_state.empty()) ++_journeys;
+    _state = state;
+    _player = PlayerFor(state);
+    _inState = 0;
+    bool menu = state == "MainMenuState";
+    _nextAction =
+        menu ? _random.Range(MENU_WAIT_MIN, MENU_WAIT_MAX) : _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
+}
+
+ScenePlayer* AutoplayBot::PlayerFor(const std::string& state) const {
+    for (const auto& player : _players)
+        if (player->State() == state) return player.get();
+    return nullptr;
+}
+
 bool AutoplayBot::AdShown() const {
     Node* ad = _engine.GetScene().Root().Find("AdsOverlay/Interstitial");
     return ad && ad->ActiveSelf();
@@ -58,17 +69,17 @@ bool AutoplayBot::Interactive() const {
     return !(image && image->color.a > 0.01f);
 }
 
-// The scenes the bot knows how to play. A scene that takes far too long is left for home.
+// A scene the bot knows is played by its player; one that takes far too long is left for home.
 bool AutoplayBot::PlayScene() {
-    if (!KnowsScene() || _inState > SCENE_PATIENCE) return false;
-    auto gesture = _hangar.Next(_journeys);
+    if (!_player || _inState > SCENE_PATIENCE) return false;
+    auto gesture = _player->NextGesture(_journeys);
     _pending.assign(gesture.begin(), gesture.end());
-    _nextAction = _inState + float(gesture.size()) / 30.0f + _random.Range(HANGAR_WAIT_MIN, HANGAR_WAIT_MAX);
+    _nextAction = _inState + float(gesture.size()) / 30.0f + _random.Range(MOVE_PAUSE_MIN, MOVE_PAUSE_MAX);
     return true;
 }
 
 void AutoplayBot::Decide() {
-    if (_random.Range(0.0f, 1.0f) < (KnowsScene() ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE)) {
+    if (_random.Range(0.0f, 1.0f) < (_player ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE)) {
         const Screen& screen = _engine.GetScreen();
         TapAt({_random.Range(0.2f, 0.8f) * float(screen.Width()),
                _random.Range(0.3f, 0.7f) * float(screen.Height())});

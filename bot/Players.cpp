@@ -1,0 +1,13 @@
+#include "Players.h"
+
+#include "HangarPlayer.h"
+
+namespace mj {
+
+std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& random) {
+    std::vector<std::unique_ptr<ScenePlayer>> players;
+    players.push_back(std::make_unique<HangarPlayer>(engine, random));
+    return players;
+}
+
+}  // namespace mj

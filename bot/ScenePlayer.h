@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/Pointer.h"
+
+namespace mj {
+
+// How the bot child plays one scene. The bot picks the player by the state it plays and asks it
+// for one move at a time; a player reads what is on screen and touches only through the pointer.
+class ScenePlayer {
+  public:
+    virtual ~ScenePlayer() = default;
+
+    // The name of the state this player plays, such as "EngineeringState".
+    virtual std::string_view State() const = 0;
+
+    // The pointer events of the next move, one per frame; empty when there is nothing to do yet.
+    // The journey counts from 0 and tells the player which rocket this trip is about.
+    virtual std::vector<PointerEvent> NextGesture(int journey) = 0;
+};
+
+}  // namespace mj
