@@ -33,11 +33,7 @@ class WideScreen : public mj::testing::HangarFixture,
     void GoToHangar() { EnterHangar(); }
 
   protected:
-    Rect BackgroundBounds(const SceneEntry& scene) {
-        return Find(std::string("States/") + scene.node + "/Background")
-            .GetComponent<SpriteRenderer>()
-            ->WorldBounds();
-    }
+    Node& SceneNode(const SceneEntry& scene) { return Find(std::string("States/") + scene.node); }
 };
 
 const SceneEntry SCENES[] = {
@@ -71,10 +67,12 @@ TEST_P(WideScreen, TheBackgroundCoversTheWholeView) {
     auto [scene, size] = GetParam();
     Start(size.width, size.height);
     (this->*scene.reach)();
-    ASSERT_TRUE(Find(std::string("States/") + scene.node).ActiveSelf()) << scene.node << " is not showing";
+    ASSERT_TRUE(SceneNode(scene).ActiveSelf()) << scene.node << " is not showing";
 
     Rect view = engine->GetCamera().VisibleWorld();
-    Rect background = BackgroundBounds(scene);
+    Node* node = SceneNode(scene).Find("Background");
+    ASSERT_TRUE(node && node->GetComponent<SpriteRenderer>()) << scene.node << " has no Background sprite";
+    Rect background = node->GetComponent<SpriteRenderer>()->WorldBounds();
     std::string seen = "view " + Edges(view) + ", background " + Edges(background);
     EXPECT_LE(background.x, view.x + EDGE) << seen;
     EXPECT_GE(background.xMax(), view.xMax() - EDGE) << seen;
