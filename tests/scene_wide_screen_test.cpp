@@ -1,0 +1,88 @@
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "core/Camera.h"
+#include "core/SpriteRenderer.h"
+#include "hangar_fixture.h"
+
+using namespace mj;
+
+namespace {
+
+class WideScreen;
+
+// A scene with a full-screen background and how a child gets there from the start of the game.
+struct SceneEntry {
+    const char* node;
+    void (WideScreen::*reach)();
+};
+
+struct ScreenSize {
+    int width, height;
+};
+
+// Every screen from 4:3 tablets to 21:9 phones, with both sides of the narrow-screen switch at 0.7.
+constexpr ScreenSize SIZES[] = {{1024, 768},  {1400, 1000}, {1280, 720},
+                                {2160, 1080}, {2400, 1080}, {2520, 1080}};
+
+class WideScreen : public mj::testing::HangarFixture,
+                   public ::testing::WithParamInterface<std::tuple<SceneEntry, ScreenSize>> {
+  public:
+    void WaitInMenu() { Step(2.5f); }
+    void GoToHangar() { EnterHangar(); }
+
+  protected:
+    Node& SceneNode(const SceneEntry& scene) { return Find(std::string("States/") + scene.node); }
+};
+
+const SceneEntry SCENES[] = {
+    {"MainMenu", &WideScreen::WaitInMenu},
+    {"EngineeringHangar", &WideScreen::GoToHangar},
+};
+
+std::string SizeName(const ScreenSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+void PrintTo(const SceneEntry& scene, std::ostream* out) {
+    *out << scene.node;
+}
+void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << SizeName(size);
+}
+
+std::string Edges(const Rect& r) {
+    std::ostringstream out;
+    out << "[" << r.x << ", " << r.y << " .. " << r.xMax() << ", " << r.yMax() << "]";
+    return out.str();
+}
+
+}  // namespace
+
+// Float rounding in the camera and the node scale may leave the edges a hair apart.
+constexpr float EDGE = 1e-3f;
+
+TEST_P(WideScreen, TheBackgroundCoversTheWholeView) {
+    auto [scene, size] = GetParam();
+    Start(size.width, size.height);
+    (this->*scene.reach)();
+    ASSERT_TRUE(SceneNode(scene).ActiveSelf()) << scene.node << " is not showing";
+
+    Rect view = engine->GetCamera().VisibleWorld();
+    Node* node = SceneNode(scene).Find("Background");
+    ASSERT_TRUE(node && node->GetComponent<SpriteRenderer>()) << scene.node << " has no Background sprite";
+    Rect background = node->GetComponent<SpriteRenderer>()->WorldBounds();
+    std::string seen = "view " + Edges(view) + ", background " + Edges(background);
+    EXPECT_LE(background.x, view.x + EDGE) << seen;
+    EXPECT_GE(background.xMax(), view.xMax() - EDGE) << seen;
+    EXPECT_LE(background.y, view.y + EDGE) << seen;
+    EXPECT_GE(background.yMax(), view.yMax() - EDGE) << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WideScreen,
+                         ::testing::Combine(::testing::ValuesIn(SCENES), ::testing::ValuesIn(SIZES)),
+                         [](const ::testing::TestParamInfo<WideScreen::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).node) + "_" +
+                                    SizeName(std::get<1>(info.param));
+                         });
