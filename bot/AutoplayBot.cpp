@@ -2,6 +2,7 @@
 
 #include "Players.h"
 #include "runtime/Engine.h"
+#include "shell/Journey.h"
 #include "ui/Image.h"
 
 namespace mj {
@@ -42,11 +43,11 @@ void AutoplayBot::Step(float deltaTime) {
 }
 
 void AutoplayBot::Enter(const std::string& state) {
-    if (state == "MainMenuState" && !_state.empty()) ++_journeys;
+    bool menu = state == StepOf(JourneyStop::MainMenu).state;
+    if (menu && !_state.empty()) ++_journeys;
     _state = state;
     _player = PlayerFor(state);
     _inState = 0;
-    bool menu = state == "MainMenuState";
     _nextAction =
         menu ? _random.Range(MENU_WAIT_MIN, MENU_WAIT_MAX) : _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
 }
@@ -90,21 +91,13 @@ void AutoplayBot::Decide() {
     if (Node* hand = _engine.GetScene().Find("Hand"); hand && hand->ActiveInHierarchy()) {
         Vec3 at = _engine.GetCamera().WorldToScreen(hand->Position());
         TapAt({at.x, at.y});
-    } else if (_state == "MainMenuState") {
+    } else if (_state == StepOf(JourneyStop::MainMenu).state) {
         TapNode("UI/MainPage/SaveArea/PlayButton");
-    } else if (Node* page = ShownPage()) {
-        std::string base = "UI/" + page->name + "/";
+    } else if (const JourneyStep* step = FindStep(_state)) {
+        std::string base = std::string("UI/") + step->page + "/";
         if (!TapNode(base + "HomeButton")) TapNode(base + "SafeArea/HomeButton");
     }
     _nextAction = _inState + _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
-}
-
-Node* AutoplayBot::ShownPage() const {
-    Node* ui = _engine.GetScene().Root().Find("UI");
-    if (!ui) return nullptr;
-    for (auto& child : ui->Children())
-        if (child->tag == "UiElement" && child->ActiveSelf()) return child.get();
-    return nullptr;
 }
 
 void AutoplayBot::TapAt(Vec2 screen) {

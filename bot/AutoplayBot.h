@@ -32,7 +32,6 @@ class AutoplayBot {
     ScenePlayer* PlayerFor(const std::string& state) const;
     void TapAt(Vec2 screen);
     bool TapNode(const std::string& path);
-    Node* ShownPage() const;
     bool Interactive() const;
     bool AdShown() const;
 
