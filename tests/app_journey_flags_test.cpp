@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "content_temp_assets.h"
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+};
+
+// The real executable with the given flags; stdout and stderr together.
+Outcome Moonjourney(const mj::testing::TempAssets& dir, const std::string& flags) {
+    std::string cmd = std::string(MJ_EXECUTABLE) + " --data-dir " + dir.PathOf("data") + " " + flags + " >" +
+                      dir.PathOf("out.txt") + " 2>&1";
+    int status = std::system(cmd.c_str());
+    std::stringstream out;
+    out << std::ifstream(dir.PathOf("out.txt")).rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out.str()};
+}
+
+}  // namespace
+
+TEST(JourneyFlags, CheckContentPassesOnTheRealContent) {
+    mj::testing::TempAssets dir;
+    Outcome run = Moonjourney(dir, "--check-content");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(run.out.find("missing"), std::string::npos) << run.out;
+}
+
+TEST(JourneyFlags, StartOpensTheStopFirst) {
+    mj::testing::TempAssets dir;
+    Outcome run =
+        Moonjourney(dir, "--headless --start GymState --max-seconds 2 --trace " + dir.PathOf("t.jsonl"));
+    ASSERT_EQ(run.code, 0) << run.out;
+    std::ifstream trace(dir.PathOf("t.jsonl"));
+    std::string first;
+    while (std::getline(trace, first) && first.find("\"ev\":\"state\"") == std::string::npos) {
+    }
+    EXPECT_NE(first.find("\"ev\":\"state\",\"name\":\"GymState\""), std::string::npos) << first;
+}
+
+TEST(JourneyFlags, AnUnknownStartNamesTheNine) {
+    mj::testing::TempAssets dir;
+    Outcome run = Moonjourney(dir, "--headless --start Gymnasium");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find("\"Gymnasium\""), std::string::npos) << run.out;
+    for (const char* state : {"MainMenuState", "EngineeringState", "SchoolState", "GymState", "DressingState",
+                              "CommandPostState", "CosmodromeState", "SpaceState", "PlanetState"})
+        EXPECT_NE(run.out.find(state), std::string::npos) << state;
+}
