@@ -1,0 +1,69 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "JsonLayout.h"
+
+using mj::sceneformat::FormatJson;
+using nlohmann::ordered_json;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    const char* input;
+    const char* expected;
+};
+
+const std::string LONG_NAME(80, 'a');
+
+const LayoutCase CASES[] = {
+    {"KeysKeepTheirWrittenOrder", R"({"z": 1, "a": 2})", "{\"z\": 1, \"a\": 2}\n"},
+    {"NumbersAreShortestExact", R"([0.1, 0.3, 0.30000000000000004, 1e-7, -0.0, 3])",
+     "[0.1, 0.3, 0.30000000000000004, 1e-07, -0.0, 3]\n"},
+    {"ShortArraysStayOnOneLine", R"({"position": [1.5, -2, 0], "color": "#FFFFFF"})",
+     "{\"position\": [1.5, -2, 0], \"color\": \"#FFFFFF\"}\n"},
+    {"PointListsStayOnOneLine", R"({"points": [[0, 0], [1, 0.5], [2, 1]]})",
+     "{\"points\": [[0, 0], [1, 0.5], [2, 1]]}\n"},
+    {"LongArraysBreakOneItemALine", R"([1, 2, 3, 4, 5, 6, 7, 8, 9])",
+     "[\n  1,\n  2,\n  3,\n  4,\n  5,\n  6,\n  7,\n  8,\n  9\n]\n"},
+    {"NestedObjectsBreak", R"({"nodes": [{"name": "A", "children": []}]})",
+     "{\n  \"nodes\": [\n    {\"name\": \"A\", \"children\": []}\n  ]\n}\n"},
+    {"ObjectsHoldingObjectsBreak", R"({"a": {"b": 1}})", "{\n  \"a\": {\"b\": 1}\n}\n"},
+    {"EmptyValuesStayShort", R"({"a": {"b": [], "c": {}}})", "{\n  \"a\": {\"b\": [], \"c\": {}}\n}\n"},
+    {"StringsAreEscaped", R"(["a\"b", "\u00e9"])", "[\"a\\\"b\", \"\u00e9\"]\n"},
+};
+
+class JsonLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(JsonLayoutTest, LaysOutAsWritten) {
+    const LayoutCase& c = GetParam();
+    std::string formatted = FormatJson(ordered_json::parse(c.input));
+    EXPECT_EQ(formatted, c.expected);
+    EXPECT_EQ(FormatJson(ordered_json::parse(formatted)), formatted) << "formatting twice changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, JsonLayoutTest, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A flat object that would pass the line width breaks, and its items are placed under the key.
+TEST(JsonLayout, AFlatObjectTooWideForItsLineBreaks) {
+    ordered_json value = {{"list", {{{"type", "sprite"}, {"sprite", LONG_NAME}}}}};
+    std::string expected = "{\n  \"list\": [\n    {\n      \"type\": \"sprite\",\n      \"sprite\": \"" +
+                           LONG_NAME + "\"\n    }\n  ]\n}\n";
+    EXPECT_EQ(FormatJson(value), expected);
+}
+
+// The trailing comma counts: a line exactly at the width holds only when nothing follows it.
+TEST(JsonLayout, TheLineWidthCountsIndentKeyAndComma) {
+    // The nested object keeps the outer one from fitting on a line of its own.
+    const ordered_json nested = {{"p", {{"q", 1}}}};
+    // `  "k": ["` and `"]` are 11 characters besides the letters.
+    const ordered_json widest = ordered_json::array({std::string(mj::sceneformat::LINE_WIDTH - 11, 'x')});
+    ordered_json last = {{"o", nested}, {"k", widest}};
+    EXPECT_NE(FormatJson(last).find("[\"x"), std::string::npos) << "the array stays on one line";
+    ordered_json followed = {{"o", nested}, {"k", widest}, {"z", 1}};
+    EXPECT_EQ(FormatJson(followed).find("[\"x"), std::string::npos) << "the comma pushes it over";
+}
+
+}  // namespace
