@@ -12,20 +12,25 @@ bool IsScalar(const ordered_json& v) {
     return !v.is_structured();
 }
 
-bool IsShortArray(const ordered_json& v) {
+// Points, colours and key frames: a few numbers or strings, or a few lists of them.
+bool IsScalarList(const ordered_json& v) {
     if (!v.is_array() || v.size() > SHORT_ARRAY) return false;
     return std::all_of(v.begin(), v.end(),
-                       [](const ordered_json& item) { return IsScalar(item) || IsShortArray(item); });
+                       [](const ordered_json& item) { return IsScalar(item) || IsScalarList(item); });
 }
 
 bool IsFlatItem(const ordered_json& v) {
-    return IsScalar(v) || v.empty() || IsShortArray(v);
+    return IsScalar(v) || v.empty() || IsScalarList(v);
 }
 
-// Points, colours, key frames and components with plain fields read best on one line.
-bool MayStayOnOneLine(const ordered_json& v) {
-    if (IsFlatItem(v)) return true;
+// A component or a small node with plain fields.
+bool IsFlatObject(const ordered_json& v) {
     return v.is_object() && std::all_of(v.begin(), v.end(), IsFlatItem);
+}
+
+bool MayStayOnOneLine(const ordered_json& v) {
+    if (IsFlatItem(v) || IsFlatObject(v)) return true;
+    return v.is_array() && v.size() <= SHORT_ARRAY && std::all_of(v.begin(), v.end(), IsFlatObject);
 }
 
 std::string Key(const std::string& key) {
