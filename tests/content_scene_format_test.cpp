@@ -1,8 +1,12 @@
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "FormatRun.h"
 #include "JsonLayout.h"
+#include "content_temp_assets.h"
 
 using mj::sceneformat::FormatJson;
 using nlohmann::ordered_json;
@@ -68,6 +72,52 @@ TEST(JsonLayout, TheLineWidthCountsIndentKeyAndComma) {
     EXPECT_NE(FormatJson(last).find("[\"x"), std::string::npos) << "the array stays on one line";
     ordered_json followed = {{"o", nested}, {"k", widest}, {"z", 1}};
     EXPECT_EQ(FormatJson(followed).find("[\"x"), std::string::npos) << "the comma pushes it over";
+}
+
+}  // namespace
+
+namespace {
+
+// A folder of scene files: one laid out, one not, one in a subfolder, and a text file left alone.
+class FormatRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        files.Write("a.json", FormatJson(ordered_json::parse(R"({"nodes": []})")));
+        files.Write("deep/b.json", R"({"nodes":[{"name":"B"}]})");
+        files.Write("notes.txt", "{not json");
+    }
+    int Run(bool check) { return mj::sceneformat::FormatPaths({files.Dir()}, check, out, err); }
+    std::string Read(const std::string& file) {
+        std::ifstream in(files.PathOf(file));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    mj::testing::TempAssets files;
+    std::ostringstream out, err;
+};
+
+TEST_F(FormatRun, CheckListsWhatWouldChangeAndChangesNothing) {
+    EXPECT_EQ(Run(true), 1);
+    EXPECT_EQ(out.str(), files.PathOf("deep/b.json") + "\n");
+    EXPECT_EQ(Read("deep/b.json"), R"({"nodes":[{"name":"B"}]})");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(FormatRun, RewritingLaysOutEveryFileSoCheckThenPasses) {
+    EXPECT_EQ(Run(false), 0);
+    EXPECT_EQ(Read("deep/b.json"), "{\n  \"nodes\": [{\"name\": \"B\"}]\n}\n");
+    out.str("");
+    EXPECT_EQ(Run(true), 0);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(FormatRun, BrokenJsonIsAFaultNamingTheFileAndIsLeftAsItIs) {
+    files.Write("broken.json", R"({"nodes": [)");
+    EXPECT_EQ(Run(false), 2);
+    EXPECT_NE(err.str().find(files.PathOf("broken.json") + ": "), std::string::npos) << err.str();
+    EXPECT_EQ(Read("broken.json"), R"({"nodes": [)");
 }
 
 }  // namespace
