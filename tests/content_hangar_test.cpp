@@ -18,7 +18,10 @@ const char* const PIPES[] = {"LeftPipe", "RightPipe"};
 const std::set<std::string> PART_TYPES = {"Nose",      "BodyUp",      "BodyDown",    "Shuttle",
                                           "RightWing", "LeftWing",    "Window",      "Turbine",
                                           "Fuel",      "FirstWindow", "SecondWindow"};
-constexpr float MIN_TOUCH = 1.2f - 1e-4f;  // float slack on exact 1.2 boxes
+constexpr float MIN_TOUCH = 1.2f - 1e-4f;  // float slack on exact 1.2 boxes; no target is smaller
+constexpr float FINGER = 1.8f - 1e-4f;     // what a part or outline is padded to where there is room
+// How near a padded box stopped short of the neighbour that kept it from growing.
+constexpr float NEIGHBOUR_SLACK = 0.05f;
 // Where a part may wait: inside the 4:3 view, clear of the screen edges and the progress bar.
 constexpr Rect HOME_AREA{-9, -6.6f, 18, 11.2f};
 // The home button's corner of the 4:3 view.
@@ -33,6 +36,17 @@ const View VIEWS[] = {{"4:3", {-10.24f, -7.68f, 20.48f, 15.36f}}, {"16:9", {-15.
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
            inner.yMax() <= outer.yMax();
+}
+
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+// Meeting or crossing edges count; a shared edge alone is not an overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float EDGE = 1e-3f;
+    return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > EDGE &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > EDGE;
 }
 
 std::string Describe(const Rect& r) {
@@ -106,6 +120,53 @@ TEST_F(HangarContent, PartsOutlinesAndHosesCanBeTouchedAndAreDrawn) {
         EXPECT_GE(std::min(r.w, r.h), MIN_TOUCH) << where << " is too small for a finger";
         if (n->Parent()->name != "EngineeringHangar") {
             EXPECT_NE(n->GetComponent<SpriteRenderer>(), nullptr) << where;
+        }
+    }
+}
+
+// A part and its outline share one box size, so a landed part covers its outline exactly. That box is
+// at least 1.8 across on its shorter side, or, where smaller, it was padded until it met a neighbour:
+// grown by NEIGHBOUR_SLACK on every side, the outline would overlap an outline of the same rocket that
+// it does not overlap now, or the part at home would overlap another part, an outline or a hose.
+TEST_F(HangarContent, PartsAndOutlinesAreFingerSizedOrMeetANeighbour) {
+    std::vector<Rect> hoses;
+    for (const char* pipe : PIPES) hoses.push_back(Bounds(Hangar(pipe)));
+    for (const char* ship : SHIPS) {
+        std::string at = std::string("Ship/") + ship;
+        std::vector<Node*> outlines = ChildrenOf(Hangar(at + "/Countour"));
+        std::vector<Node*> parts = ChildrenOf(Hangar(at + "/Parts"));
+        auto meets = [](const Rect& box, const Rect& grown, const std::vector<Rect>& others) {
+            for (const Rect& other : others)
+                if (!Overlap(box, other) && Overlap(grown, other)) return true;
+            return false;
+        };
+        std::vector<Rect> outlineBoxes, partBoxes;
+        for (Node* n : outlines) outlineBoxes.push_back(Bounds(*n));
+        for (Node* n : parts) partBoxes.push_back(Bounds(*n));
+        for (size_t i = 0; i < outlines.size(); ++i) {
+            std::string where = std::string(ship) + " " + outlines[i]->name;
+            Rect outline = outlineBoxes[i];
+            Node* part = Hangar(at + "/Parts").Find(outlines[i]->name);
+            std::vector<Rect> partNeighbours = hoses;
+            if (part) {
+                Rect home = Bounds(*part);
+                EXPECT_NEAR(home.w, outline.w, 1e-4f) << where << ": part and outline differ";
+                EXPECT_NEAR(home.h, outline.h, 1e-4f) << where << ": part and outline differ";
+                for (const Rect& other : partBoxes)
+                    if (other.x != home.x || other.y != home.y) partNeighbours.push_back(other);
+                partNeighbours.insert(partNeighbours.end(), outlineBoxes.begin(), outlineBoxes.end());
+            }
+            if (std::min(outline.w, outline.h) >= FINGER) continue;
+            std::vector<Rect> outlineNeighbours = partBoxes;
+            for (size_t j = 0; j < outlines.size(); ++j)
+                if (j != i) outlineNeighbours.push_back(outlineBoxes[j]);
+            bool stopped = meets(outline, Grown(outline, NEIGHBOUR_SLACK), outlineNeighbours);
+            if (part) {
+                Rect home = Bounds(*part);
+                stopped = stopped || meets(home, Grown(home, NEIGHBOUR_SLACK), partNeighbours);
+            }
+            EXPECT_TRUE(stopped) << where << " is " << outline.w << " x " << outline.h
+                                 << " with room to grow towards " << FINGER;
         }
     }
 }

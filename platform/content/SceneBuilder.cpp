@@ -6,6 +6,7 @@
 #include "FileText.h"
 #include "JsonRead.h"
 #include "KeyCheck.h"
+#include "PrefabOverrides.h"
 
 namespace mj {
 
@@ -135,6 +136,7 @@ std::vector<Node*> SceneBuilder::BuildEntry(const json& entry, Node& parent) {
     Restore current(_current);
     _current = &parent;
     if (!entry.is_object()) Fail("a node must be an object");
+    if (entry.contains("slot")) return BuildSlot(entry, parent);
     bool include = entry.contains("include"), prefab = entry.contains("prefab");
     if (include && prefab) Fail("a node cannot have both \"include\" and \"prefab\"");
     if (include) return BuildReference(entry, parent, "include");
@@ -161,17 +163,21 @@ Node* SceneBuilder::BuildNode(const json& data, Node& parent) {
 // Other keys override the one node the file makes.
 std::vector<Node*> SceneBuilder::BuildReference(const json& data, Node& parent, const char* key) {
     Restore current(_current);
+    bool prefab = std::string_view(key) == "prefab";
     std::string file = Normal(json_read::String(data, key, "", *this));
     if (file.empty() || file == ".") Fail("\"" + std::string(key) + "\" needs a file name");
-    CheckKeys(
-        data,
-        {key, "name", "active", "tag", "layer", "position", "rotation", "scale", "components", "children"},
-        *this, "node key");
+    CheckKeys(data,
+              {key, "name", "active", "tag", "layer", "position", "rotation", "scale", "components",
+               "children", "overrides", "slots"},
+              *this, "node key");
+    for (const char* own : {"overrides", "slots"})
+        if (!prefab && data.contains(own))
+            Fail("\"" + std::string(own) + "\" belongs to a \"prefab\", not an \"include\"");
     if (std::find(_files.begin(), _files.end(), file) != _files.end())
-        Fail("include cycle: " + Chain(_files, file));
+        Fail(std::string(key) + " cycle: " + Chain(_files, file));
     const json& nodes = Nodes(file);
     bool overrides = data.size() > 1;
-    bool single = overrides || std::string_view(key) == "prefab";
+    bool single = overrides || prefab;
     if (single && nodes.size() != 1)
         Fail("\"" + file + "\" must hold exactly one node to be used " +
              (overrides ? "with overrides" : "as a prefab") + "; it holds " + std::to_string(nodes.size()));
@@ -179,7 +185,7 @@ std::vector<Node*> SceneBuilder::BuildReference(const json& data, Node& parent, 
     {
         Restore files(_files);
         _files.push_back(file);
-        built = BuildList(nodes, parent);
+        built = prefab ? BuildPrefab(data, nodes.front(), parent) : BuildList(nodes, parent);
     }
     if (single && built.size() != 1)
         Fail("\"" + file + "\" makes " + std::to_string(built.size()) + " nodes, not one");
@@ -191,6 +197,53 @@ std::vector<Node*> SceneBuilder::BuildReference(const json& data, Node& parent, 
     ReadComponents(node, data);
     ReadChildren(node, data);
     return built;
+}
+
+// The prefab's node with the use's overrides applied, its slots filled from the use.
+std::vector<Node*> SceneBuilder::BuildPrefab(const json& data, const json& node, Node& parent) {
+    static const json NO_SLOTS = json::object();
+    std::string file = _files.back();
+    std::vector<std::string> usingFiles(_files.begin(), _files.end() - 1);
+    json instance = node;
+    // Named first, so that messages about its nodes give the path the game sees.
+    if (auto name = data.find("name"); name != data.end()) instance["name"] = *name;
+    auto slots = data.find("slots");
+    const json& fills = slots == data.end() ? NO_SLOTS : *slots;
+    {
+        Restore files(_files);
+        _files = usingFiles;
+        if (auto overrides = data.find("overrides"); overrides != data.end())
+            ApplyPrefabOverrides(instance, *overrides, *this);
+        if (!fills.is_object()) Fail("\"slots\" must map slot names to lists of nodes");
+    }
+    Restore slotFills(_slotFills);
+    _slotFills.push_back({&fills, usingFiles, {}});
+    std::vector<Node*> built = BuildList(json::array({instance}), parent);
+    std::vector<std::string> used = _slotFills.back().used;
+    for (auto& [name, list] : fills.items()) {
+        if (std::find(used.begin(), used.end(), name) != used.end()) continue;
+        _files = usingFiles;
+        Fail("prefab \"" + file + "\" has no slot \"" + name + "\"");
+    }
+    return built;
+}
+
+// {"slot": "name"} in a prefab's file: the nodes its use gives for that slot, built as the use's own.
+std::vector<Node*> SceneBuilder::BuildSlot(const json& entry, Node& parent) {
+    CheckKeys(entry, {"slot"}, *this, "slot key");
+    std::string name = json_read::String(entry, "slot", "", *this);
+    if (_slotFills.empty()) Fail("slot \"" + name + "\" outside a prefab");
+    SlotFill& fill = _slotFills.back();
+    fill.used.push_back(name);
+    auto list = fill.slots->find(name);
+    if (list == fill.slots->end()) return {};
+    std::vector<std::string> usingFiles = fill.files;
+    Restore slotFills(_slotFills);
+    Restore files(_files);
+    _files = usingFiles;
+    _slotFills.pop_back();
+    if (!list->is_array()) Fail("slot \"" + name + "\" must be given a list of nodes");
+    return BuildList(*list, parent);
 }
 
 void SceneBuilder::ApplyFields(Node& node, const json& data) {

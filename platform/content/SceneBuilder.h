@@ -36,6 +36,8 @@ class SceneBuilder : public LoadContext {
     std::vector<Node*> BuildEntry(const nlohmann::json& entry, Node& parent);
     Node* BuildNode(const nlohmann::json& data, Node& parent);
     std::vector<Node*> BuildReference(const nlohmann::json& data, Node& parent, const char* key);
+    std::vector<Node*> BuildPrefab(const nlohmann::json& data, const nlohmann::json& node, Node& parent);
+    std::vector<Node*> BuildSlot(const nlohmann::json& entry, Node& parent);
     void ApplyFields(Node& node, const nlohmann::json& data);
     void ReadComponents(Node& node, const nlohmann::json& data);
     void ReadChildren(Node& node, const nlohmann::json& data);
@@ -47,6 +49,13 @@ class SceneBuilder : public LoadContext {
     std::vector<std::string> _files;  // files being read, outermost first
     const Node* _current = nullptr;   // node being read; null while checking a file's top level
     std::unordered_map<std::string, nlohmann::json> _parsed;
+    // What the prefabs being built put in their slots, innermost last.
+    struct SlotFill {
+        const nlohmann::json* slots;
+        std::vector<std::string> files;  // the using file's chain, for its nodes' messages
+        std::vector<std::string> used;
+    };
+    std::vector<SlotFill> _slotFills;
     struct Step {
         std::function<void()> run;
         std::string where;
