@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ContentPaths.h"
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
 #include "content/LoadContext.h"
@@ -23,11 +24,11 @@ std::string DefaultDataDir() {
 }
 
 EngineConfig ConfigFrom(const Options& o) {
+    ContentPaths paths = FindContentPaths(ExecutableDir());
     EngineConfig c;
-    c.assetsDir = MJ_ASSETS_DIR;
-#ifdef MJ_GENERATED_SOUNDS_DIR
-    c.extraSoundDirs.push_back(MJ_GENERATED_SOUNDS_DIR);
-#endif
+    c.assetsDir = o.assetsDir.empty() ? paths.assetsDir : o.assetsDir;
+    c.extraSoundDirs.push_back(paths.soundsDir);
+    c.fontFile = paths.fontFile;
     c.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     c.seed = o.seed;
     c.width = o.width;
@@ -40,16 +41,17 @@ EngineConfig ConfigFrom(const Options& o) {
 }  // namespace
 
 int RunApplication(const Options& options) {
-    Engine engine(ConfigFrom(options));
+    std::unique_ptr<Engine> engine;
     try {
-        engine.LoadScene();
+        engine = std::make_unique<Engine>(ConfigFrom(options));
+        engine->LoadScene();
     } catch (const ContentError& e) {
         std::fprintf(stderr, "Broken game content: %s\n", e.what());
         return 3;
     }
-    engine.SetGame(std::make_unique<GameManager>(engine.Ads()));
-    if (options.headless) return HeadlessRunner(engine, options).Run();
-    return WindowRunner(engine, options).Run();
+    engine->SetGame(std::make_unique<GameManager>(engine->Ads()));
+    if (options.headless) return HeadlessRunner(*engine, options).Run();
+    return WindowRunner(*engine, options).Run();
 }
 
 }  // namespace mj
