@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch prefix, moves the installed folder, and lets the bot play the
-# moved copy headless: it must find its content beside itself and hold no path into the sources.
+# moved copy headless: it must find its content beside itself. Usage: BUILD_DIR [PATH...], where
+# no PATH (the sources, the build) may appear in the installed game.
 set -euo pipefail
 build=$1
-sources=$2
+shift
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
 game=$scratch/moved/bin/moonjourney
-for path in "$sources" "$build"; do
+for path in "$@"; do
   if grep -aqF "$path" "$game"; then
     echo "the installed game holds the path $path"
     exit 1
