@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMJ_WERROR=ON -DMJ_SANITIZE=ON \
-  -DMJ_BUILD_BENCH=OFF >/dev/null
+# -O1 builds in two thirds of the time -O2 takes; asserts and the library's bounds checks stay on.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -D_GLIBCXX_ASSERTIONS" \
+  -DMJ_WERROR=ON -DMJ_SANITIZE=ON -DMJ_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 # The slow unwinder sees through system libraries, so a suppression can name the function that leaks.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1:fast_unwind_on_malloc=0
