@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ContentPaths.h"
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
 #include "content/LoadContext.h"
@@ -25,11 +26,11 @@ std::string DefaultDataDir() {
 }
 
 EngineConfig ConfigFrom(const Options& o) {
+    ContentPaths paths = FindContentPaths(ExecutableDir());
     EngineConfig c;
-    c.assetsDir = MJ_ASSETS_DIR;
-#ifdef MJ_GENERATED_SOUNDS_DIR
-    c.extraSoundDirs.push_back(MJ_GENERATED_SOUNDS_DIR);
-#endif
+    c.assetsDir = o.assetsDir.empty() ? paths.assetsDir : o.assetsDir;
+    c.extraSoundDirs.push_back(paths.soundsDir);
+    c.fontFile = paths.fontFile;
     c.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     c.seed = o.seed;
     c.width = o.width;
@@ -61,8 +62,8 @@ int RunApplication(const Options& options) {
                      options.start.c_str(), StateNames().c_str());
         return 2;
     }
-    Engine engine(ConfigFrom(options));
     try {
+        Engine engine(ConfigFrom(options));
         engine.LoadScene();
         if (options.checkContent) return CheckContent(engine);
         return Run(engine, options, start->stop);

@@ -22,7 +22,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
       _options(options),
       _target(std::make_unique<OffscreenTarget>(options.width, options.height)),
       _renderer(std::make_unique<SceneRenderer>(_target->Renderer(), engine.GetCamera(), options.width,
-                                                options.height, MJ_FONT_FILE)),
+                                                options.height, engine.Config().fontFile)),
       _audio(size_t(AUDIO_FRAMES_PER_STEP) * 2) {
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);

@@ -73,6 +73,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.maxSeconds = float(v[0]);
         } else if (a == "--data-dir")
             o.dataDir = value();
+        else if (a == "--assets")
+            o.assetsDir = value();
         else if (a == "--script")
             o.script = value();
         else if (a == "--trace")
@@ -99,6 +101,7 @@ std::string OptionsHelp() {
            "  --safe-area X,Y,W,H  safe-area rectangle in pixels, origin bottom-left\n"
            "  --seed N             seed of the random source (default 1)\n"
            "  --data-dir DIR       where the saved profile lives (default: the per-user folder)\n"
+           "  --assets DIR         load the content from DIR (laid out like assets/)\n"
            "  --script FILE        play a script of input lines (wait, press, move, release, tap, drag,\n"
            "                       wait-state, screenshot, resize, quit; points as X Y or @Node/Path)\n"
            "  --autoplay           a bot child plays journey after journey\n"

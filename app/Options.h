@@ -23,6 +23,7 @@ struct Options {
     std::string trace;
     std::string screenshotDir;
     std::string audioOut;
+    std::string assetsDir;
     float maxSeconds = 0;  // game seconds; 0 = no limit
     std::string start;     // a state's name; empty: the main menu
     bool checkContent = false;

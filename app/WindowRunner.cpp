@@ -23,7 +23,7 @@ WindowRunner::WindowRunner(Engine& engine, const Options& options)
       _window(std::make_unique<SdlWindow>("Moon Journey", options.width, options.height)),
       _renderer(std::make_unique<SceneRenderer>(_window->Renderer(), engine.GetCamera(),
                                                 _window->OutputWidth(), _window->OutputHeight(),
-                                                MJ_FONT_FILE)),
+                                                engine.Config().fontFile)),
       _audio(std::make_unique<SdlAudioDevice>(
           [&engine](float* out, int frames) { engine.Audio().Render(out, frames); })) {
     _engine.Resize(_window->OutputWidth(), _window->OutputHeight());

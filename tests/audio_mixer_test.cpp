@@ -9,6 +9,7 @@
 #include "audio/AudioSource.h"
 #include "core/Node.h"
 #include "core/Services.h"
+#include "param_name.h"
 
 using namespace mj;
 
@@ -61,6 +62,10 @@ struct RateCase {
     int framesToFinish;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << "Clip" << c.clipRate << "Hz_Pitch" << c.pitch;
+}
+
 class AudioMixerRate : public AudioMixerTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(AudioMixerRate, ConsumesTheClipAtClipRateTimesPitch) {
@@ -80,7 +85,8 @@ TEST_P(AudioMixerRate, ConsumesTheClipAtClipRateTimesPitch) {
 INSTANTIATE_TEST_SUITE_P(Audio, AudioMixerRate,
                          ::testing::Values(RateCase{44100, 1, 100}, RateCase{44100, 2, 50},
                                            RateCase{22050, 1, 200}, RateCase{22050, 2, 100},
-                                           RateCase{88200, 0.5f, 100}, RateCase{44100, 0.25f, 400}));
+                                           RateCase{88200, 0.5f, 100}, RateCase{44100, 0.25f, 400}),
+                         mj::testing::PrintedName());
 
 TEST_F(AudioMixerTest, PitchTwoSkipsEveryOtherSampleAndSlowClipsInterpolate) {
     auto ramp = Ramp(20);

@@ -10,6 +10,7 @@
 #include "audio/AudioClip.h"
 #include "audio/WavWriter.h"
 #include "content_temp_assets.h"
+#include "param_name.h"
 
 using namespace mj;
 
@@ -62,6 +63,10 @@ struct FormatCase {
     std::vector<float> expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 }  // namespace
 
 class AudioWavFormats : public ::testing::TestWithParam<FormatCase> {};
@@ -92,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"pcm32_stereo", {1, 2, 48000, 32}, Le(0x80000000u, 4) + Le(0x40000000u, 4), {-1.f, 0.5f}},
         FormatCase{
             "float32_mono", {3, 1, 44100, 32}, FloatBytes({-0.25f, 1.f, 0.125f}), {-0.25f, 1.f, 0.125f}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    mj::testing::PrintedName());
 
 TEST(AudioWav, SkipsUnknownChunksAndReadsExtensibleFormat) {
     Fmt f{0xFFFE, 1, 16000, 16};

@@ -6,6 +6,7 @@
 #include "bot/Players.h"
 #include "core/Random.h"
 #include "game_fixture.h"
+#include "journey_print.h"
 #include "shell/IState.h"
 #include "shell/Journey.h"
 

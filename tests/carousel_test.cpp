@@ -11,6 +11,7 @@
 #include "core/Node.h"
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
+#include "param_name.h"
 #include "tween/TweenManager.h"
 #include "ui/PointerHandler.h"
 #include "ui/RectTransform.h"
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SixItemStep{"ForwardFromTheLast", 5, true, 0, 5, 1, 4, 1, {"4", "3", "2", "5", "1", "0"}},
         SixItemStep{"BackwardFromTheFirst", 0, false, 5, 4, 0, 1, 4, {"1", "3", "2", "4", "0", "5"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    mj::testing::PrintedName());
 
 TEST_F(Carousel, StartsWithTheCurrentItemLastAndHiddenItemsFirst) {
     Build(6, 2);
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Carousel, Swipes,
                                            SwipeCase{"RightByThreshold", 300, {}},
                                            SwipeCase{"LeftPastThreshold", -301, {1}},
                                            SwipeCase{"RightPastThreshold", 301, {5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         mj::testing::PrintedName());
 
 TEST_F(Snapping, ASwipeWhileLockedOrWithoutALayoutIsIgnored) {
     snapping->NextElement();

@@ -77,6 +77,10 @@ struct PrefabError {
     std::string expected;
 };
 
+void PrintTo(const PrefabError& e, std::ostream* os) {
+    *os << e.label;
+}
+
 class PrefabErrors : public Prefabs, public ::testing::WithParamInterface<PrefabError> {};
 
 TEST_P(PrefabErrors, NameTheFileAndTheNode) {

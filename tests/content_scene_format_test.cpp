@@ -42,6 +42,10 @@ const LayoutCase CASES[] = {
     {"StringsAreEscaped", R"(["a\"b", "\u00e9"])", "[\"a\\\"b\", \"\u00e9\"]\n"},
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class JsonLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(JsonLayoutTest, LaysOutAsWritten) {

@@ -8,6 +8,7 @@
 #include "content/SceneLoader.h"
 #include "content_temp_assets.h"
 #include "core/SpriteRenderer.h"
+#include "param_name.h"
 
 using namespace mj;
 using nlohmann::json;
@@ -188,6 +189,10 @@ struct ErrorCase {
     std::vector<std::string> expected;  // each must appear in the message
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class ContentLoaderErrors : public ContentLoader, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(ContentLoaderErrors, NameTheFileAndTheNodePath) {
@@ -302,6 +307,6 @@ INSTANTIATE_TEST_SUITE_P(
              {"late.json",
               R"({"nodes": [{"name": "Hud", "children": [{"name": "Late", "components": [{"type": "late_fail"}]}]}]})"}},
             {"assets/scene/late.json: Hud/Late: target missing"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    mj::testing::PrintedName());
 
 }  // namespace

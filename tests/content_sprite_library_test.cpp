@@ -6,6 +6,7 @@
 #include "content/LoadContext.h"
 #include "content/SpriteLibrary.h"
 #include "content_temp_assets.h"
+#include "param_name.h"
 
 using namespace mj;
 
@@ -16,6 +17,10 @@ struct SvgCase {
     const char* text;
     float width, height;
 };
+
+void PrintTo(const SvgCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class SvgSize : public ::testing::TestWithParam<SvgCase> {};
 
@@ -43,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n<svg width=\"12\" "
                 "height=\"34\">",
                 12, 34}),
-    [](const auto& info) { return std::string(info.param.label); });
+    mj::testing::PrintedName());
 
 TEST(ContentSvgSize, GivesNothingWithoutAUsableSize) {
     EXPECT_FALSE(SvgPixelSize(R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)"));

@@ -7,6 +7,7 @@
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/EngineeringPage.h"
 #include "core/Camera.h"
+#include "param_name.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
@@ -124,9 +125,21 @@ TEST_F(EngineeringPageTest, SelectConfirmsTheMiddleRocketOnce) {
     EXPECT_EQ(Plate(), "Ship6");
 }
 
+namespace {
+
+struct ScreenSize {
+    float x, y;
+};
+
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << s.x << "x" << s.y;
+}
+
+}  // namespace
+
 // The page's controls on the shapes the game runs on: clear of the home button, of each other and
 // of the rockets in the middle of the screen, and big enough for small fingers.
-class EngineeringPageLayout : public EngineeringPageTest, public ::testing::WithParamInterface<Vec2> {
+class EngineeringPageLayout : public EngineeringPageTest, public ::testing::WithParamInterface<ScreenSize> {
   protected:
     Rect ScreenRect(const std::string& path) {
         return Find(path).GetComponent<RectTransform>()->ScreenRect();
@@ -165,8 +178,6 @@ TEST_P(EngineeringPageLayout, ControlsStayClearOfTheHomeButtonAndTheRockets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineeringPage, EngineeringPageLayout,
-                         ::testing::Values(Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2400, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.x)) + "x" +
-                                    std::to_string(int(info.param.y));
-                         });
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080},
+                                           ScreenSize{2400, 1080}),
+                         mj::testing::PrintedName());

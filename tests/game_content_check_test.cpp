@@ -38,6 +38,10 @@ const Broken BROKEN[] = {
     {"AsteroidTemplate", "content_holder.json", "Asteroid3", "\"ContentHolder/Asteroid3\""},
 };
 
+void PrintTo(const Broken& b, std::ostream* os) {
+    *os << b.name;
+}
+
 // The real content copied to a temporary folder, where a test may damage it.
 class ContentCopy : public ::testing::Test {
   protected:

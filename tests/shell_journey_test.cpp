@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "journey_print.h"
 
 #include <typeindex>
 

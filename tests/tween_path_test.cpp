@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/Node.h"
+#include "param_name.h"
 #include "tween/NodeTweens.h"
 #include "tween/TweenManager.h"
+#include "tween_loop_name.h"
 
 using namespace mj;
 
@@ -81,6 +83,10 @@ struct WaypointCase {
     std::vector<int> expected;
 };
 
+void PrintTo(const WaypointCase& c, std::ostream* os) {
+    *os << mj::testing::LoopName(c.type) << c.loops << "_Step" << c.frame;
+}
+
 class TweenPathWaypoints : public TweenPath, public ::testing::WithParamInterface<WaypointCase> {};
 
 TEST_P(TweenPathWaypoints, ReportEachWaypointInOrder) {
@@ -101,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TweenPathWaypoints,
                                            WaypointCase{3, LoopType::Yoyo, 0.1f, {0, 1, 2, 1, 0, 0, 1, 2}},
                                            WaypointCase{
                                                3, LoopType::Restart, 10, {0, 1, 2, 0, 1, 2, 0, 1, 2}},
-                                           WaypointCase{2, LoopType::Yoyo, 10, {0, 1, 2, 1, 0}}));
+                                           WaypointCase{2, LoopType::Yoyo, 10, {0, 1, 2, 1, 0}}),
+                         mj::testing::PrintedName());
 
 TEST_F(TweenPath, ModeDecidesWhetherZFollows) {
     node.SetLocalPosition({0, 0, 5});

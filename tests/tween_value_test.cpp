@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "param_name.h"
 #include "tween/TweenManager.h"
+#include "tween_loop_name.h"
 
 using namespace mj;
 
@@ -94,6 +96,10 @@ struct LoopCase {
     float end;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << mj::testing::LoopName(c.type) << c.count;
+}
+
 class TweenLoops : public TweenValue, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoops, FinishOnTheExactValueOfTheirLastLoop) {
@@ -133,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Restart, 1, 10},
                                            LoopCase{LoopType::Restart, 3, 10}, LoopCase{LoopType::Yoyo, 2, 0},
                                            LoopCase{LoopType::Yoyo, 3, 10},
-                                           LoopCase{LoopType::Incremental, 3, 30}));
+                                           LoopCase{LoopType::Incremental, 3, 30}),
+                         mj::testing::PrintedName());
 
 TEST_F(TweenValue, YoyoComesBackAlongTheSameCurve) {
     FloatTo(10, 1).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo);

@@ -27,6 +27,7 @@ struct EngineConfig {
     std::string assetsDir;
     std::vector<std::string> extraSoundDirs;  // generated clips live outside assets/
     std::string dataDir;                      // where the preferences file lives
+    std::string fontFile;                     // for the renderers the runners make
     unsigned seed = 1;
     int width = 1280, height = 720;
     std::optional<Rect> safeArea;
