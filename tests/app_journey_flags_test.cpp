@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "content_temp_assets.h"
@@ -52,4 +54,26 @@ TEST(JourneyFlags, AnUnknownStartNamesTheNine) {
     for (const char* state : {"MainMenuState", "EngineeringState", "SchoolState", "GymState", "DressingState",
                               "CommandPostState", "CosmodromeState", "SpaceState", "PlanetState"})
         EXPECT_NE(run.out.find(state), std::string::npos) << state;
+}
+
+// A node the code needs, renamed in a copy of the content: the check and a game both name it.
+TEST(JourneyFlags, ABrokenCopyOfTheContentIsNamedNotCrashedOn) {
+    mj::testing::TempAssets dir;
+    std::filesystem::copy(MJ_ASSETS_DIR, dir.PathOf("assets"), std::filesystem::copy_options::recursive);
+    std::string menu = dir.PathOf("assets/scene/states/main_menu.json");
+    std::stringstream text;
+    text << std::ifstream(menu).rdbuf();
+    std::string changed = std::regex_replace(text.str(), std::regex("\"name\":\\s*\"Stars\""),
+                                             "\"name\": \"Starz\"", std::regex_constants::format_first_only);
+    ASSERT_NE(changed, text.str());
+    std::ofstream(menu, std::ios::binary) << changed;
+    std::string assets = " --assets " + dir.PathOf("assets");
+
+    Outcome check = Moonjourney(dir, "--check-content" + assets);
+    EXPECT_EQ(check.code, 1) << check.out;
+    EXPECT_NE(check.out.find("missing node \"States/MainMenu/Stars\""), std::string::npos) << check.out;
+
+    Outcome play = Moonjourney(dir, "--headless --max-seconds 3" + assets);
+    EXPECT_EQ(play.code, 3) << play.out;
+    EXPECT_NE(play.out.find("\"States/MainMenu/Stars\""), std::string::npos) << play.out;
 }
