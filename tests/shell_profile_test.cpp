@@ -62,8 +62,8 @@ TEST(PlayerController, SavedRecordsThatAreBrokenKeepDefaultsMemberByMember) {
         {Nested(70000), DEFAULTS},               // would overflow the stack if parsed, copied or freed
         {Nested(63), {true, true, 0, 0, 2, 1}},  // with the record itself, 64 levels
         {Nested(64), DEFAULTS},
-        {R"({"moonColor":2,"note":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
-         {true, true, 0, 0, 2, 1}},  // brackets inside a string do not nest
+        {R"({"moonColor":2,"note":"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         {true, true, 0, 0, 2, 1}},  // brackets inside a string, even after an escaped quote, do not nest
     };
     for (auto& c : cases) EXPECT_TRUE(Read(c.text) == c.expected) << c.text.substr(0, 80);
 }
