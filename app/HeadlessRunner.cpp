@@ -71,24 +71,19 @@ void HeadlessRunner::SaveShots() {
     for (const auto& name : _shots) {
         if (_options.screenshotDir.empty()) continue;
         std::string path = (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string();
-        if (!_target->SavePng(path)) std::fprintf(stderr, "could not write %s\n", path.c_str());
+        if (!_target->SavePng(path)) std::fprintf(stderr, "moonjourney: could not write %s\n", path.c_str());
     }
     _shots.clear();
 }
 
 int HeadlessRunner::Run() {
-    try {
-        while (!Finished()) {
-            if (_script) _script->Step(STEP, *this);
-            if (_quit) break;
-            if (_bot) _bot->Step(STEP);
-            _engine.Frame(STEP);
-            StepAudio();
-            SaveShots();
-        }
-    } catch (const ScriptError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 4;
+    while (!Finished()) {
+        if (_script) _script->Step(STEP, *this);
+        if (_quit) break;
+        if (_bot) _bot->Step(STEP);
+        _engine.Frame(STEP);
+        StepAudio();
+        SaveShots();
     }
     if (!_options.screenshotDir.empty()) {
         _shots.push_back("final");

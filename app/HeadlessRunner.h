@@ -21,10 +21,14 @@ class HeadlessRunner : public ScriptHost {
   public:
     HeadlessRunner(Engine& engine, const Options& options);
     ~HeadlessRunner() override;
+    // Script errors are thrown on to the caller, which reports them.
     int Run();
 
     void Pointer(const PointerEvent& event) override { _engine.QueuePointer(event); }
     std::optional<Vec2> NodeScreenPosition(const std::string& path) override;
+    Vec2 WorldToScreen(Vec2 world) override {
+        return _engine.GetCamera().WorldToScreen({world.x, world.y, 0}).xy();
+    }
     std::string CurrentState() override;
     void Screenshot(const std::string& name) override { _shots.push_back(name); }
     void Resize(int width, int height) override;

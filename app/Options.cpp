@@ -1,7 +1,10 @@
 #include "Options.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
+
+#include "runtime/Script.h"
 
 namespace mj {
 
@@ -22,7 +25,9 @@ std::vector<double> Numbers(const std::string& flag, const std::string& text, ch
         } catch (const std::exception&) {
             used = 0;
         }
-        if (part.empty() || used != part.size() || !std::isfinite(v))
+        // Values end up as floats: 1e40 is a double but would be an endless float.
+        if (part.empty() || used != part.size() || !std::isfinite(v) ||
+            std::fabs(v) > std::numeric_limits<float>::max())
             Fail(flag + ": \"" + text + "\" is not valid");
         values.push_back(v);
     }
@@ -32,9 +37,10 @@ std::vector<double> Numbers(const std::string& flag, const std::string& text, ch
 
 void ReadSize(Options& o, const std::string& text) {
     auto v = Numbers("--size", text, 'x', 2);
-    if (v[0] < 64 || v[1] < 64 || v[0] > 16384 || v[1] > 16384 || v[0] != std::floor(v[0]) ||
-        v[1] != std::floor(v[1]))
-        Fail("--size: \"" + text + "\" must be whole pixels between 64 and 16384");
+    for (double side : v)
+        if (side < MIN_SCREEN_PIXELS || side > MAX_SCREEN_PIXELS || side != std::floor(side))
+            Fail("--size: \"" + text + "\" must be whole pixels between " +
+                 std::to_string(MIN_SCREEN_PIXELS) + " and " + std::to_string(MAX_SCREEN_PIXELS));
     o.width = int(v[0]);
     o.height = int(v[1]);
     o.sizeGiven = true;
@@ -103,7 +109,8 @@ std::string OptionsHelp() {
            "  --data-dir DIR       where the saved profile lives (default: the per-user folder)\n"
            "  --assets DIR         load the content from DIR (laid out like assets/)\n"
            "  --script FILE        play a script of input lines (wait, press, move, release, tap, drag,\n"
-           "                       wait-state, screenshot, resize, quit; points as X Y or @Node/Path)\n"
+           "                       wait-state, screenshot, resize, quit; points as X Y, @Node/Path or\n"
+           "                       @Node/Path+DX,DY with an offset in world units)\n"
            "  --autoplay           a bot child plays journey after journey\n"
            "  --trace FILE         write what happens as JSON lines\n"
            "  --screenshot-dir DIR where screenshots go (also one at the end of a headless run)\n"

@@ -85,12 +85,7 @@ bool WindowRunner::Frame() {
     _renderer->SetOutputSize(_window->OutputWidth(), _window->OutputHeight());
     float dt = MeasureFrame();
     if (_script) {
-        try {
-            _script->Step(dt, *this);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            return false;
-        }
+        _script->Step(dt, *this);  // a script error ends the run through main, like every other error
         if (_script->Done() && _options.maxSeconds <= 0) _quit = true;
     }
     if (_bot) _bot->Step(dt);

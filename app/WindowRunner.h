@@ -27,6 +27,9 @@ class WindowRunner : public ScriptHost {
     std::optional<Vec2> NodeScreenPosition(const std::string& path) override {
         return _engine.NodeScreenPosition(path);
     }
+    Vec2 WorldToScreen(Vec2 world) override {
+        return _engine.GetCamera().WorldToScreen({world.x, world.y, 0}).xy();
+    }
     std::string CurrentState() override;
     void Screenshot(const std::string& name) override { _shots.push_back(name); }
     void Resize(int width, int height) override;

@@ -58,9 +58,15 @@ void PlayerController::LoadData() {
 
 void PlayerController::SaveData() {
     std::string text = Serialize();
-    if (PreferencesStore* prefs = Platform().prefs) prefs->SetString(SAVE_KEY, text);
-    if (Trace* trace = Platform().trace)
-        trace->Emit(TraceRecord("save").Add("key", SAVE_KEY).Add("value", text));
+    PreferencesStore* prefs = Platform().prefs;
+    bool saved = !prefs || prefs->SetString(SAVE_KEY, text);
+    Trace* trace = Platform().trace;
+    if (!trace) return;
+    TraceRecord record("save");
+    record.Add("key", SAVE_KEY).Add("value", text);
+    // The store has already said why on stderr; the game plays on with the profile in memory.
+    if (!saved) record.Add("ok", false);
+    trace->Emit(record);
 }
 
 void PlayerController::SetAstronautType(AstronautType type) {

@@ -28,6 +28,7 @@ class PlayerController {
     // Overwrites the defaults member by member from the saved record; a member that is missing,
     // of the wrong type or outside its table keeps its default.
     void LoadData();
+    // Traces the save; one that could not be written carries "ok": false and the game plays on.
     void SaveData();
     void SetAstronautType(AstronautType type);
     void SetShipType(ShipType type);

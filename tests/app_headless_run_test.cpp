@@ -93,8 +93,32 @@ TEST(HeadlessRun, ReportsScriptFaultsWithTheirLine) {
     EXPECT_NE(bad.err.find("script.txt:2: a point needs X and Y"), std::string::npos) << bad.err;
     RunResult late = Headless(dir, "wait-state SchoolState 2\n");
     EXPECT_EQ(late.code, 4);
-    EXPECT_NE(late.err.find("script.txt:1: state \"SchoolState\" not reached"), std::string::npos)
+    EXPECT_NE(late.err.find("moonjourney: " + dir.PathOf("script.txt") +
+                            ":1: wait-state SchoolState: not reached in 2 s"),
+              std::string::npos)
         << late.err;
+}
+
+TEST(HeadlessRun, PathsThatCanNotBeUsedAreClearErrors) {
+    mj::testing::TempAssets dir;
+    dir.Write("folder/x", "");
+    dir.Write("file", "");
+    struct Case {
+        const char* label;
+        std::string extra;
+        std::string expected;
+    } cases[] = {
+        {"script is a folder", "--script " + dir.PathOf("folder"), dir.PathOf("folder") + ": is a folder"},
+        {"trace under a file", "--trace " + dir.PathOf("file/trace.jsonl"),
+         dir.PathOf("file/trace.jsonl") + ": can not open the trace file"},
+        {"endless time limit", "--max-seconds 1e40", "--max-seconds: \"1e40\" is not valid"},
+    };
+    for (auto& c : cases) {
+        // The later flag wins over the one Headless gives.
+        RunResult r = Headless(dir, "quit\n", c.extra);
+        EXPECT_NE(r.code, 0) << c.label;
+        EXPECT_NE(r.err.find("moonjourney: " + c.expected), std::string::npos) << c.label << ": " << r.err;
+    }
 }
 
 TEST(HeadlessRun, TheBotChildPlaysOnAndEveryLeftSceneIsDisposedOnce) {

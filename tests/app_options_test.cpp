@@ -35,6 +35,10 @@ TEST(Options, RejectsBadValuesClearly) {
         {{"--seed"}, "--seed needs a value"},
         {{"--seed", "-3"}, "--seed: must be a whole number"},
         {{"--max-seconds", "0"}, "must be positive"},
+        {{"--max-seconds", "1e40"}, "--max-seconds: \"1e40\" is not valid"},  // a double, but no float
+        {{"--max-seconds", "inf"}, "--max-seconds: \"inf\" is not valid"},
+        {{"--safe-area", "0,0,1e39,10"}, "--safe-area: \"0,0,1e39,10\" is not valid"},
+        {{"--size", "16385x768"}, "must be whole pixels between 64 and 16384"},
         {{"--safe-area", "0,0,0,10"}, "width and height must be positive"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };

@@ -99,19 +99,50 @@ TEST(ContentSpriteLibrary, DuplicateNameNamesBothFiles) {
     }
 }
 
-TEST(ContentSpriteLibrary, UnsizedSvgIsAnErrorNamingTheFile) {
+struct DamagedSprite {
+    const char* label;
+    const char* file;
+    std::string bytes;
+    const char* expected;  // follows "<path>: " in the message
+};
+
+class ContentSpriteErrors : public ::testing::TestWithParam<DamagedSprite> {};
+
+TEST_P(ContentSpriteErrors, NameTheFile) {
     mj::testing::TempAssets assets;
-    assets.Write("sprites/Blob.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"4\"/></svg>");
-    EXPECT_THROW(
-        {
-            try {
-                SpriteLibrary library(assets.PathOf("sprites"));
-            } catch (const ContentError& e) {
-                EXPECT_NE(std::string(e.what()).find("Blob.svg"), std::string::npos) << e.what();
-                throw;
-            }
-        },
-        ContentError);
+    assets.Write(std::string("sprites/") + GetParam().file, GetParam().bytes);
+    try {
+        SpriteLibrary library(assets.PathOf("sprites"));
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  assets.PathOf("sprites/") + GetParam().file + ": " + GetParam().expected);
+    }
+}
+
+const char* const UNSIZED = "the <svg> tag has no usable width/height or viewBox";
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, ContentSpriteErrors,
+    ::testing::Values(
+        DamagedSprite{"Unsized", "Blob.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"4\"/></svg>", UNSIZED},
+        DamagedSprite{"Huge", "Huge.svg", R"(<svg width="100000" height="100000"/>)",
+                      "100000x100000 px is larger than 8192 px on a side"},
+        DamagedSprite{"OneSideTooLong", "Long.svg", R"(<svg viewBox="0 0 30000 10"/>)",
+                      "30000x10 px is larger than 8192 px on a side"},
+        DamagedSprite{"InfiniteWidth", "Inf.svg", R"(<svg width="inf" height="10"/>)", UNSIZED},
+        DamagedSprite{"NotANumberHeight", "Nan.svg", R"(<svg width="10" height="nan"/>)", UNSIZED},
+        DamagedSprite{"InfiniteViewBox", "Box.svg", R"(<svg viewBox="0 0 1e39 10"/>)", UNSIZED},
+        DamagedSprite{"HugePng", "Wide.png", PngHeader(9000, 10),
+                      "9000x10 px is larger than 8192 px on a side"},
+        DamagedSprite{"NotAPng", "Bad.png", "GIF89a", "not a readable PNG"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ContentSpriteLibrary, TheLargestAllowedSideLoads) {
+    mj::testing::TempAssets assets;
+    assets.Svg("Big.svg", SpriteLibrary::MAX_SIDE_PIXELS, 1);
+    EXPECT_FLOAT_EQ(SpriteLibrary(assets.PathOf("sprites")).Get("Big")->width, 81.92f);
 }
 
 }  // namespace

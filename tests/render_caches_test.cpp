@@ -44,6 +44,27 @@ TEST_F(RenderRaster, SvgIsRedoneOnlyWhenClearlyLarger) {
     }
 }
 
+TEST_F(RenderRaster, RastersStayWithinTwiceTheScreenAndKeepTheirShape) {
+    struct Case {
+        float width, height;  // pixels asked for
+        int rasterWidth, rasterHeight;
+    };
+    Sprite wide{"wide", dir.Write("wide.svg", Svg(64, 32, "<rect width='64' height='32' fill='#fff'/>")), 2,
+                1};
+    for (const Case& c : {
+             Case{300, 150, 300, 150},  // within 2 x 200 px
+             Case{100000, 50000, 400, 200},
+             Case{50000, 25000, 400, 200},
+         }) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SpriteTextures textures(target.Renderer());
+        SpriteTextures::Entry* entry = textures.Get(wide, c.width, c.height);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_NEAR(entry->width, c.rasterWidth, 1);
+        EXPECT_NEAR(entry->height, c.rasterHeight, 1);
+    }
+}
+
 TEST_F(RenderRaster, QuadsOffScreenAreNotLoaded) {
     queue.Clear();
     DrawQuad q = Filled({2.6f, 0}, {1, 1}, Color::White());

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content_temp_assets.h"
 #include "runtime/ScriptRunner.h"
 
 using namespace mj;
@@ -29,6 +30,8 @@ struct RecordingHost : ScriptHost {
         auto it = nodes.find(path);
         return it == nodes.end() ? std::nullopt : std::optional<Vec2>(it->second);
     }
+    // 100 px to a world unit, the world's origin at (500, 300).
+    Vec2 WorldToScreen(Vec2 world) override { return world * 100.0f + Vec2{500, 300}; }
     std::string CurrentState() override { return state; }
     void Screenshot(const std::string& name) override { shots.push_back(name); }
     void Resize(int, int) override {}
@@ -77,9 +80,61 @@ TEST(ScriptParser, ErrorsNameTheLineAndTheProblem) {
         {"screenshot ../x", "s.txt:1: a screenshot name can not be a path"},
         {"release now", "s.txt:1: expected \"release\""},
         {"wait 1e99", "s.txt:1: \"1e99\" is not a number"},
+        {"wait 1e40", "s.txt:1: \"1e40\" is not a number"},  // a double, but no float
+        {"wait inf", "s.txt:1: \"inf\" is not a number"},
+        {"wait nan", "s.txt:1: \"nan\" is not a number"},
+        {"resize 16385 768", "s.txt:1: \"16385\" must be a whole number of pixels from 64 to 16384"},
+        {"resize 1024 63", "s.txt:1: \"63\" must be a whole number of pixels"},
+        {"tap @UI//MainPage", "s.txt:1: \"@UI//MainPage\" has an empty part in its node path"},
+        {"tap @UI/MainPage/", "s.txt:1: \"@UI/MainPage/\" has an empty part"},
+        {"tap @/UI", "s.txt:1: \"@/UI\" has an empty part"},
+        {"tap @+1,2", "s.txt:1: \"@\" needs a node path"},
+        {"tap @UI/A+1", "s.txt:1: an offset must be +DX,DY in world units, not \"+1\""},
+        {"tap @UI/A+1,", "s.txt:1: \"\" is not a number"},
+        {"drag @A @B+x,1 1", "s.txt:1: \"x\" is not a number"},
+        {"\xEF\xBB\xBFjump", "s.txt:1: unknown command \"jump\""},  // the mark is not part of the word
     };
     for (auto& c : cases)
         EXPECT_NE(ErrorOf(c.text).find(c.expected), std::string::npos) << c.text << " -> " << ErrorOf(c.text);
+}
+
+TEST(ScriptParser, AcceptsAByteOrderMarkAndDefaultsTheWaitStateLimit) {
+    auto commands = ParseScript("\xEF\xBB\xBFwait-state SchoolState\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].text, "SchoolState");
+    EXPECT_EQ(commands[0].seconds, DEFAULT_WAIT_STATE_SECONDS);
+}
+
+TEST(ScriptParser, ScriptsThatAreNotFilesNameThePath) {
+    mj::testing::TempAssets dir;
+    for (const std::string& path : {dir.Dir(), dir.PathOf("missing.txt")}) {
+        try {
+            LoadScript(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(ScriptRunner, NodePointsMayCarryAWorldOffset) {
+    struct Case {
+        const char* point;
+        Vec2 expected;
+    } cases[] = {
+        {"@A", {10, 20}},
+        {"@A+0,-2", {10, -180}},
+        {"@A+-1.5,0.25", {-140, 45}},
+        {"@A+1e+0,0", {110, 20}},
+    };
+    for (auto& c : cases) {
+        RecordingHost host;
+        host.nodes["A"] = {10, 20};
+        ScriptRunner runner(ParseScript(std::string("tap ") + c.point + "\n"), "s");
+        for (int i = 0; i < 3 && !runner.Done(); ++i) runner.Step(STEP, host);
+        ASSERT_EQ(host.events.size(), 2u) << c.point;
+        EXPECT_EQ(host.events[0].position, c.expected) << c.point;
+    }
 }
 
 TEST(ScriptRunner, TapHoldsOneFrameAndDragRestsAtTheEnd) {
@@ -114,9 +169,24 @@ TEST(ScriptRunner, ResolvesNodesWhenTheLineRunsAndFailsOnMissingOnes) {
 }
 
 TEST(ScriptRunner, WaitStateTimesOutWithTheLine) {
-    RecordingHost host;
-    ScriptRunner runner(ParseScript("wait-state SchoolState 0.5\n"), "s");
-    EXPECT_THROW(for (int i = 0; i < 30; ++i) runner.Step(STEP, host), ScriptError);
+    struct Case {
+        const char* line;
+        int frames;  // enough to pass the limit
+        const char* expected;
+    } cases[] = {
+        {"wait-state SchoolState 0.5", 30, "s:1: wait-state SchoolState: not reached in 0.5 s"},
+        {"wait-state SchoolState", 61 * 30, "s:1: wait-state SchoolState: not reached in 60 s"},
+    };
+    for (auto& c : cases) {
+        RecordingHost host;
+        ScriptRunner runner(ParseScript(c.line), "s");
+        try {
+            for (int i = 0; i < c.frames; ++i) runner.Step(STEP, host);
+            ADD_FAILURE() << c.line << " never timed out";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
+        }
+    }
     RecordingHost reached;
     ScriptRunner ok(ParseScript("wait-state SchoolState 0.5\nscreenshot done\n"), "s");
     ok.Step(STEP, reached);

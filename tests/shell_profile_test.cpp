@@ -13,6 +13,11 @@ struct Loaded {
     int astronaut, ship, moon, player;
 };
 
+// A record with a moon colour and an array nested depth deep.
+std::string Nested(size_t depth) {
+    return R"({"moonColor":2,"deep":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 Loaded Read(const std::string& text) {
     PlayerController p;
     p.Deserialize(text);
@@ -39,7 +44,7 @@ TEST(PlayerController, FreshProfileSavesTheDefaultRecord) {
 
 TEST(PlayerController, SavedRecordsThatAreBrokenKeepDefaultsMemberByMember) {
     struct Case {
-        const char* text;
+        std::string text;
         Loaded expected;
     } cases[] = {
         {R"({"isSFXEnabled":false,"isMusicEnabled":false,"astronautType":8,"shipType":5,"moonColor":4,"playerColor":3})",
@@ -54,8 +59,13 @@ TEST(PlayerController, SavedRecordsThatAreBrokenKeepDefaultsMemberByMember) {
         {R"({"astronautType":9,"shipType":-1,"moonColor":5,"playerColor":4})", DEFAULTS},  // out of range
         {R"({"moonColor":2.5,"playerColor":1e30,"shipType":"3"})", DEFAULTS},
         {R"({"moonColor":99999999999999})", DEFAULTS},
+        {Nested(70000), DEFAULTS},               // would overflow the stack if parsed, copied or freed
+        {Nested(63), {true, true, 0, 0, 2, 1}},  // with the record itself, 64 levels
+        {Nested(64), DEFAULTS},
+        {R"({"moonColor":2,"note":"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         {true, true, 0, 0, 2, 1}},  // brackets inside a string, even after an escaped quote, do not nest
     };
-    for (auto& c : cases) EXPECT_TRUE(Read(c.text) == c.expected) << c.text;
+    for (auto& c : cases) EXPECT_TRUE(Read(c.text) == c.expected) << c.text.substr(0, 80);
 }
 
 TEST(PlayerController, NextMoonWrapsBothColours) {
@@ -103,4 +113,24 @@ TEST_F(Profile, SwitchesPersistAcrossRuns) {
     Step(2.5f);
     Tap("UI/MainPage/SaveArea/PlayButton");
     EXPECT_EQ(Count({Ev("sfx")}), 0) << "effects are off: no click, no success sound";
+}
+
+TEST_F(Profile, AFailedSaveShowsInTheTraceAndTheGamePlaysOn) {
+    // A non-empty folder where the file goes can not be replaced, whoever runs the test.
+    std::string file = data.Dir() + "/prefs.json";
+    std::filesystem::create_directories(file + "/blocked");
+    Start();
+    Step(2.5f);
+    ::testing::internal::CaptureStderr();
+    Tap("UI/MainPage/SaveArea/MusicButton");
+    Tap("UI/MainPage/SaveArea/SFXButton");
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count({Ev("save"), "\"ok\":false"}), 2);
+    EXPECT_EQ(said.find(file), said.rfind(file)) << "said once: " << said;
+    EXPECT_FALSE(Manager().playerController->isMusicEnabled) << "the switch still works";
+    std::filesystem::remove_all(file);
+    Tap("UI/MainPage/SaveArea/SFXButton");
+    EXPECT_EQ(Count({Ev("save")}), 3);
+    EXPECT_EQ(Count({"\"ok\""}), 2) << "a save that works keeps its usual form";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }

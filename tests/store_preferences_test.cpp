@@ -84,13 +84,14 @@ TEST_F(PreferencesStoreTest, DamagedFilesReadAsEmptyAndCanBeWrittenAgain) {
         "null",
         "\"ship\"",
         "{\"ship\": \"blue\"} trailing",
+        "{\"ship\": \"blue\", \"deep\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
     };
     for (const auto& text : contents) {
         temp.Write("save/prefs.json", text);
         PreferencesStore prefs(Dir());
-        EXPECT_FALSE(prefs.HasKey("ship")) << text;
-        EXPECT_TRUE(prefs.SetString("ship", "red")) << text;
-        EXPECT_EQ(PreferencesStore(Dir()).GetString("ship"), "red") << text;
+        EXPECT_FALSE(prefs.HasKey("ship")) << text.substr(0, 40);
+        EXPECT_TRUE(prefs.SetString("ship", "red")) << text.substr(0, 40);
+        EXPECT_EQ(PreferencesStore(Dir()).GetString("ship"), "red") << text.substr(0, 40);
     }
 }
 
@@ -150,4 +151,49 @@ TEST_F(PreferencesStoreTest, ReadOnlyFolderDoesNotThrow) {
     }
     chmod(Dir().c_str(), 0755);
     EXPECT_EQ(PreferencesStore(Dir()).GetString("ship"), "blue");
+}
+
+TEST_F(PreferencesStoreTest, FileFarLargerThanAProfileIsSetAsideAndReadsAsEmpty) {
+    std::string huge =
+        "{\"ship\": \"blue\", \"junk\": \"" + std::string(PreferencesStore::MAX_FILE_BYTES, 'x') + "\"}";
+    for (const char* aside : {"prefs.json.too-large-1", "prefs.json.too-large-2"}) {
+        temp.Write("save/prefs.json", huge);
+        ::testing::internal::CaptureStderr();
+        PreferencesStore prefs(Dir());
+        std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(prefs.HasKey("ship")) << aside;
+        EXPECT_NE(warning.find(aside), std::string::npos) << warning;
+        EXPECT_EQ(fs::file_size(Dir() + "/" + aside), huge.size()) << "kept whole, under a new name";
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_TRUE(prefs.SetString("ship", "red"));
+        EXPECT_LT(fs::file_size(File()), 100u) << "the junk is not written back";
+    }
+}
+
+TEST_F(PreferencesStoreTest, StaleTempFolderIsClearedRatherThanBlockingSaves) {
+    PreferencesStore(Dir()).SetString("ship", "blue");
+    temp.Write("save/prefs.json.tmp/left/over", "x");
+    PreferencesStore prefs(Dir());
+    EXPECT_FALSE(fs::exists(prefs.TempPath())) << "cleared at start";
+    temp.Write("save/prefs.json.tmp/left/over", "x");
+    EXPECT_TRUE(prefs.SetString("ship", "green")) << "cleared at a save";
+    EXPECT_EQ(PreferencesStore(Dir()).GetString("ship"), "green");
+}
+
+TEST_F(PreferencesStoreTest, FailingSavesAreReportedOnceUntilOneWorks) {
+    PreferencesStore prefs(Dir());
+    struct Step {
+        bool blocked;  // a non-empty folder where the file goes, which no one can replace
+        bool reported;
+    };
+    const std::vector<Step> steps = {{true, true}, {true, false}, {false, false}, {true, true}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        fs::remove_all(File());
+        if (steps[i].blocked) temp.Write("save/prefs.json/blocked", "x");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(prefs.SetString("ship", "blue" + std::to_string(i)), !steps[i].blocked) << "save " << i;
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find(File()) != std::string::npos, steps[i].reported) << "save " << i << ": " << said;
+        EXPECT_EQ(prefs.GetString("ship"), "blue" + std::to_string(i)) << "the game keeps the value";
+    }
 }

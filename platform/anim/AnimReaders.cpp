@@ -28,7 +28,7 @@ int ReadKeyValue(const json& value, AnimProperty property, std::array<float, 4>&
         return 4;
     }
     if (value.is_number() && (property == AnimProperty::Rotation || property == AnimProperty::Active)) {
-        out[0] = value.get<float>();
+        out[0] = json_read::Number(value, ctx);
         return 1;
     }
     if (value.is_boolean() && property == AnimProperty::Active) {
@@ -43,7 +43,7 @@ int ReadKeyValue(const json& value, AnimProperty property, std::array<float, 4>&
         ctx.Fail("a rotation must be a number or [x, y, z]");
     for (size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) ctx.Fail("key values must be numbers");
-        out[i] = value[i].get<float>();
+        out[i] = json_read::Number(value[i], ctx);
     }
     return static_cast<int>(value.size());
 }
@@ -59,7 +59,7 @@ AnimTrack ReadTrack(const json& data, LoadContext& ctx) {
     for (const json& key : *keys) {
         if (!key.is_array() || key.size() != 2 || !key[0].is_number())
             ctx.Fail("a key must be [time, value]");
-        AnimKey k{key[0].get<float>(), {}};
+        AnimKey k{json_read::Number(key[0], ctx), {}};
         int components = ReadKeyValue(key[1], track.property, k.value, ctx);
         if (track.components != 0 && components != track.components)
             ctx.Fail("all keys of a track must have the same number of values");

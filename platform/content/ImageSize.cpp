@@ -1,6 +1,7 @@
 #include "ImageSize.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,7 +62,7 @@ std::optional<float> Length(std::string_view value) {
     std::string s(value);
     char* end = nullptr;
     float v = std::strtof(s.c_str(), &end);
-    if (end == s.c_str() || v <= 0) return std::nullopt;
+    if (end == s.c_str() || !(v > 0) || !std::isfinite(v)) return std::nullopt;
     std::string_view unit(end);
     while (!unit.empty() && IsSpace(unit.front())) unit.remove_prefix(1);
     while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);
@@ -81,7 +82,8 @@ std::optional<Vec2> ViewBoxSize(std::string_view value) {
         if (end == p) return std::nullopt;
         p = end;
     }
-    if (numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+    if (!(numbers[2] > 0 && numbers[3] > 0) || !std::isfinite(numbers[2]) || !std::isfinite(numbers[3]))
+        return std::nullopt;
     return Vec2{numbers[2], numbers[3]};
 }
 

@@ -1,6 +1,8 @@
 #include "JsonRead.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace mj::json_read {
 
@@ -15,17 +17,29 @@ std::string Expect(const char* key, const char* what) {
 }
 }  // namespace
 
+float Number(const nlohmann::json& value, LoadContext& ctx) {
+    if (!value.is_number()) ctx.Fail("expected a number, not " + value.dump());
+    double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        ctx.Fail("the number " + value.dump() + " is out of range");
+    return float(d);
+}
+
 float Float(const nlohmann::json& j, const char* key, float fallback, LoadContext& ctx) {
     const auto* v = Get(j, key);
     if (!v) return fallback;
     if (!v->is_number()) ctx.Fail(Expect(key, "a number"));
-    return v->get<float>();
+    return Number(*v, ctx);
 }
 
 int Int(const nlohmann::json& j, const char* key, int fallback, LoadContext& ctx) {
     const auto* v = Get(j, key);
     if (!v) return fallback;
     if (!v->is_number_integer()) ctx.Fail(Expect(key, "an integer"));
+    constexpr long long LOW = std::numeric_limits<int>::min(), HIGH = std::numeric_limits<int>::max();
+    bool fits = v->is_number_unsigned() ? v->get<unsigned long long>() <= HIGH
+                                        : v->get<long long>() >= LOW && v->get<long long>() <= HIGH;
+    if (!fits) ctx.Fail(Expect(key, "an integer a 32-bit int holds") + ", not " + v->dump());
     return v->get<int>();
 }
 
@@ -49,7 +63,7 @@ Vec3 Vector(const nlohmann::json& j, const char* key, Vec3 fallback, LoadContext
     if (!v->is_array() || v->size() < 2 || v->size() > 3) ctx.Fail(Expect(key, "[x, y] or [x, y, z]"));
     for (auto& e : *v)
         if (!e.is_number()) ctx.Fail(Expect(key, "a list of numbers"));
-    return {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() == 3 ? (*v)[2].get<float>() : fallback.z};
+    return {Number((*v)[0], ctx), Number((*v)[1], ctx), v->size() == 3 ? Number((*v)[2], ctx) : fallback.z};
 }
 
 Vec2 Vector2(const nlohmann::json& j, const char* key, Vec2 fallback, LoadContext& ctx) {
@@ -72,7 +86,7 @@ Color ParseColor(const nlohmann::json& v, LoadContext& ctx) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_number()) ctx.Fail("colour components must be numbers");
-            c[i] = v[i].get<float>();
+            c[i] = Number(v[i], ctx);
         }
         return {c[0], c[1], c[2], c[3]};
     }

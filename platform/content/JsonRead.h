@@ -10,6 +10,8 @@
 namespace mj::json_read {
 
 // Small typed readers that fail with the loader's context instead of throwing json errors.
+// A number must be finite and fit a float: 1e39 would otherwise become infinity and blank the world.
+float Number(const nlohmann::json& value, LoadContext& ctx);
 float Float(const nlohmann::json& j, const char* key, float fallback, LoadContext& ctx);
 int Int(const nlohmann::json& j, const char* key, int fallback, LoadContext& ctx);
 bool Bool(const nlohmann::json& j, const char* key, bool fallback, LoadContext& ctx);

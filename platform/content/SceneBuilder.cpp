@@ -258,12 +258,12 @@ void SceneBuilder::ApplyFields(Node& node, const json& data) {
     node.SetLocalPosition(json_read::Vector(data, "position", node.LocalPosition(), *this));
     Vec3 rotation = node.LocalRotation();
     if (auto it = data.find("rotation"); it != data.end() && it->is_number())
-        node.SetLocalRotation({rotation.x, rotation.y, it->get<float>()});
+        node.SetLocalRotation({rotation.x, rotation.y, json_read::Number(*it, *this)});
     else
         node.SetLocalRotation(json_read::Vector(data, "rotation", rotation, *this));
     Vec3 scale = node.LocalScale();
     if (auto it = data.find("scale"); it != data.end() && it->is_number()) {
-        float s = it->get<float>();
+        float s = json_read::Number(*it, *this);
         node.SetLocalScale({s, s, s});
     } else {
         node.SetLocalScale(json_read::Vector(data, "scale", scale, *this));

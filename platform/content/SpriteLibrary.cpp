@@ -47,6 +47,10 @@ void SpriteLibrary::Add(const std::string& path) {
     if (!pixels)
         throw ContentError(
             path + (svg ? ": the <svg> tag has no usable width/height or viewBox" : ": not a readable PNG"));
+    if (pixels->x > MAX_SIDE_PIXELS || pixels->y > MAX_SIDE_PIXELS)
+        throw ContentError(path + ": " + std::to_string((long long)pixels->x) + "x" +
+                           std::to_string((long long)pixels->y) + " px is larger than " +
+                           std::to_string(MAX_SIDE_PIXELS) + " px on a side");
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->path = path;

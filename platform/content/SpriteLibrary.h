@@ -12,8 +12,12 @@ namespace mj {
 // Every *.svg and *.png under a folder (subfolders too), by file stem. Names must be unique.
 class SpriteLibrary {
   public:
+    // Larger art is a mistake in the file, and rasterising it would take gigabytes.
+    static constexpr int MAX_SIDE_PIXELS = 8192;
+
     SpriteLibrary() = default;
-    // Throws ContentError on a duplicate name or a file whose size cannot be read.
+    // Throws ContentError on a duplicate name, a file whose size cannot be read or one larger than
+    // MAX_SIDE_PIXELS on a side.
     explicit SpriteLibrary(const std::string& directory);
 
     SpriteRef Get(std::string_view name) const;  // nullptr when missing

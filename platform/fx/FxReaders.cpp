@@ -15,10 +15,13 @@ ParticleEmitter::Range ReadRange(const json& data, const char* key, ParticleEmit
                                  LoadContext& ctx) {
     auto it = data.find(key);
     if (it == data.end() || it->is_null()) return fallback;
-    if (it->is_number()) return {it->get<float>(), it->get<float>()};
+    if (it->is_number()) {
+        float v = json_read::Number(*it, ctx);
+        return {v, v};
+    }
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
         ctx.Fail(std::string("\"") + key + "\" must be a number or [min, max]");
-    ParticleEmitter::Range r{(*it)[0].get<float>(), (*it)[1].get<float>()};
+    ParticleEmitter::Range r{json_read::Number((*it)[0], ctx), json_read::Number((*it)[1], ctx)};
     if (r.max < r.min) ctx.Fail(std::string("\"") + key + "\" must list the smaller number first");
     return r;
 }
@@ -64,8 +67,8 @@ void ReadLine(Node& node, const json& data, LoadContext& ctx) {
             ctx.Fail("a line point must be [x, y] or [x, y, z]");
         for (const json& v : p)
             if (!v.is_number()) ctx.Fail("line points must be numbers");
-        line.points.push_back(
-            {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.f});
+        line.points.push_back({json_read::Number(p[0], ctx), json_read::Number(p[1], ctx),
+                               p.size() == 3 ? json_read::Number(p[2], ctx) : 0.f});
     }
 }
 

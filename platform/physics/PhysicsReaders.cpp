@@ -27,7 +27,7 @@ void ReadPolygon(Node& node, const json& data, LoadContext& ctx) {
     for (const json& p : *points) {
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
             ctx.Fail("a polygon point must be [x, y]");
-        polygon.points.push_back({p[0].get<float>(), p[1].get<float>()});
+        polygon.points.push_back({json_read::Number(p[0], ctx), json_read::Number(p[1], ctx)});
     }
 }
 

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/FileText.h"
+#include "content/ImageSize.h"
+
 namespace mj {
 
 namespace {
@@ -18,13 +21,28 @@ bool EndsWithSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-SurfacePtr LoadSurface(const std::string& path, bool vector, int width, int height) {
-    if (!vector) return SurfacePtr(IMG_Load(path.c_str()));
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, height));
-    SDL_RWclose(file);
+// SDL_image leaks a little on every SVG it can not size, so only pictures with a usable size reach it.
+SurfacePtr LoadSvg(const std::string& path, int width, int height) {
+    auto text = ReadFileText(path);
+    if (!text || !SvgPixelSize(*text)) {
+        SDL_SetError("%s", text ? "no <svg> tag with a usable size" : "cannot read the file");
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(text->data(), int(text->size()));
+    if (!bytes) return nullptr;
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(bytes, width, height));
+    SDL_RWclose(bytes);
     return surface;
+}
+
+SurfacePtr LoadSurface(const std::string& path, bool vector, int width, int height) {
+    return vector ? LoadSvg(path, width, height) : SurfacePtr(IMG_Load(path.c_str()));
+}
+
+int LargerSide(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return 0;
+    return std::max(w, h);
 }
 
 }  // namespace
@@ -36,8 +54,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
-    int width = std::clamp(int(std::ceil(pixelWidth)), 1, _maxSide);
-    int height = std::clamp(int(std::ceil(pixelHeight)), 1, _maxSide);
+    auto [width, height] = RasterSize(pixelWidth, pixelHeight);
     auto found = _entries.find(sprite.path);
     if (found == _entries.end()) {
         Entry& entry = _entries[sprite.path];
@@ -53,6 +70,18 @@ SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, float pixelWidt
     if (entry.vector && (width > entry.width * GROW_FACTOR || height > entry.height * GROW_FACTOR))
         Load(sprite, entry, std::max(width, entry.width), std::max(height, entry.height));
     return &entry;
+}
+
+// A sprite zoomed far past the screen is drawn cropped; its raster need not be larger than the
+// screen, and both sides shrink together so it keeps its shape.
+std::pair<int, int> SpriteTextures::RasterSize(float pixelWidth, float pixelHeight) const {
+    float limit = float(_maxSide);
+    if (int screen = LargerSide(_renderer); screen > 0)
+        limit = std::min(limit, float(SCREEN_FACTOR * screen));
+    float larger = std::max(pixelWidth, pixelHeight);
+    float shrink = larger > limit ? limit / larger : 1.0f;
+    auto side = [&](float pixels) { return std::clamp(int(std::ceil(pixels * shrink)), 1, int(limit)); };
+    return {side(pixelWidth), side(pixelHeight)};
 }
 
 bool SpriteTextures::Load(const Sprite& sprite, Entry& entry, int width, int height) {

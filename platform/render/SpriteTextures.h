@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "ColorBytes.h"
 #include "SdlHandles.h"
@@ -15,6 +16,8 @@ class SpriteTextures {
   public:
     // A bigger raster is made only past this factor, so slow zooms do not redo it every frame.
     static constexpr float GROW_FACTOR = 1.2f;
+    // Rasters are at most this many times the output's larger side.
+    static constexpr int SCREEN_FACTOR = 2;
 
     struct Entry {
         TexturePtr texture;
@@ -27,7 +30,8 @@ class SpriteTextures {
     explicit SpriteTextures(SDL_Renderer* renderer);
 
     // The texture for the sprite, rasterised to at least about pixelWidth x pixelHeight for the
-    // whole picture; null when the file cannot be loaded (logged once).
+    // whole picture (within SCREEN_FACTOR times the output's larger side); null when the file
+    // cannot be loaded (logged once).
     Entry* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
     void Clear() { _entries.clear(); }
     // How many times a file was loaded or rasterised.
@@ -35,6 +39,7 @@ class SpriteTextures {
 
   private:
     bool Load(const Sprite& sprite, Entry& entry, int width, int height);
+    std::pair<int, int> RasterSize(float pixelWidth, float pixelHeight) const;
 
     SDL_Renderer* _renderer;
     int _maxSide = 4096;

@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,8 +19,10 @@ struct LineReader {
         if (words.size() != count) Fail(std::string("expected \"") + usage + "\"");
     }
 
-    float Number(size_t i) const {
-        const std::string& w = words[i];
+    float Number(size_t i) const { return NumberIn(words[i]); }
+
+    // A finite float; stof refuses what a float can not hold.
+    float NumberIn(const std::string& w) const {
         size_t used = 0;
         float value = 0;
         try {
@@ -27,7 +30,7 @@ struct LineReader {
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != w.size() || !std::isfinite(value)) Fail("\"" + w + "\" is not a number");
+        if (w.empty() || used != w.size() || !std::isfinite(value)) Fail("\"" + w + "\" is not a number");
         return value;
     }
 
@@ -39,7 +42,9 @@ struct LineReader {
 
     int Pixels(size_t i) const {
         float v = Number(i);
-        if (v < 1 || v != std::floor(v)) Fail("\"" + words[i] + "\" must be a whole number of pixels");
+        if (v < MIN_SCREEN_PIXELS || v > MAX_SCREEN_PIXELS || v != std::floor(v))
+            Fail("\"" + words[i] + "\" must be a whole number of pixels from " +
+                 std::to_string(MIN_SCREEN_PIXELS) + " to " + std::to_string(MAX_SCREEN_PIXELS));
         return int(v);
     }
 
@@ -49,13 +54,30 @@ struct LineReader {
     size_t Point(size_t i, ScriptPoint& out) const {
         if (i >= words.size()) Fail("a point is missing");
         if (IsNode(i)) {
-            out.nodePath = words[i].substr(1);
-            if (out.nodePath.empty()) Fail("\"@\" needs a node path");
+            NodePoint(words[i].substr(1), out);
             return i + 1;
         }
         if (i + 1 >= words.size()) Fail("a point needs X and Y");
         out.pixels = {Number(i), Number(i + 1)};
         return i + 2;
+    }
+
+    // "Path/To/Node" or "Path/To/Node+DX,DY"; node names hold no '+', numbers may ("1e+2").
+    void NodePoint(const std::string& text, ScriptPoint& out) const {
+        size_t plus = text.find('+');
+        out.nodePath = text.substr(0, plus);
+        if (plus != std::string::npos) out.worldOffset = Offset(text.substr(plus + 1));
+        if (out.nodePath.empty()) Fail("\"@\" needs a node path");
+        if (out.nodePath.front() == '/' || out.nodePath.back() == '/' ||
+            out.nodePath.find("//") != std::string::npos)
+            Fail("\"@" + out.nodePath + "\" has an empty part in its node path");
+    }
+
+    Vec2 Offset(const std::string& text) const {
+        size_t comma = text.find(',');
+        if (comma == std::string::npos)
+            Fail("an offset must be +DX,DY in world units, not \"+" + text + "\"");
+        return {NumberIn(text.substr(0, comma)), NumberIn(text.substr(comma + 1))};
     }
 };
 
@@ -102,7 +124,7 @@ ScriptCommand ParseLine(const LineReader& r) {
         if (r.words.size() != 2 && r.words.size() != 3) r.Fail("expected \"wait-state NAME [SECONDS]\"");
         c.kind = K::WaitState;
         c.text = r.words[1];
-        c.seconds = r.words.size() == 3 ? r.Seconds(2) : 0;
+        c.seconds = r.words.size() == 3 ? r.Seconds(2) : DEFAULT_WAIT_STATE_SECONDS;
     } else if (verb == "screenshot") {
         r.Expect(2, "screenshot NAME");
         c.kind = K::Screenshot;
@@ -127,7 +149,9 @@ ScriptCommand ParseLine(const LineReader& r) {
 
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
     std::vector<ScriptCommand> commands;
-    std::istringstream in(text);
+    // Some editors start a UTF-8 file with a byte-order mark.
+    const std::string BOM = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, BOM.size(), BOM) == 0 ? text.substr(BOM.size()) : text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -141,10 +165,13 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> LoadScript(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw ScriptError(path + ": is a folder, not a script");
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": can not open the script");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw ScriptError(path + ": can not read the script");
     return ParseScript(text.str(), path);
 }
 

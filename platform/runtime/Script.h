@@ -8,17 +8,25 @@
 
 namespace mj {
 
-// A point in a script line: screen pixels (y up), or "@Path/To/Node" resolved when the line runs.
+// Screen sizes a script may ask for, the same as the --size flag allows.
+constexpr int MIN_SCREEN_PIXELS = 64;
+constexpr int MAX_SCREEN_PIXELS = 16384;
+// How long "wait-state NAME" waits without its own limit, in game seconds.
+constexpr float DEFAULT_WAIT_STATE_SECONDS = 60;
+
+// A point in a script line: screen pixels (y up), or "@Path/To/Node" resolved when the line runs,
+// optionally "@Path/To/Node+DX,DY" with an offset in world units (a finger holds a part below it).
 struct ScriptPoint {
     Vec2 pixels{};
     std::string nodePath;  // empty for a plain point
+    Vec2 worldOffset{};
 };
 
 struct ScriptCommand {
     enum class Kind { Wait, Press, Move, Release, Tap, Drag, WaitState, Screenshot, Resize, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
-    float seconds = 0;  // wait, drag duration, wait-state timeout (0 = none)
+    float seconds = 0;  // wait, drag duration, wait-state limit
     ScriptPoint from, to;
     std::string text;  // state or screenshot name
     int width = 0, height = 0;
@@ -29,9 +37,11 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses the test script language, one command a line; '#' starts a comment.
+// Parses the test script language, one command a line; '#' starts a comment; a leading UTF-8
+// byte-order mark is skipped.
 // Errors name the line: "script.txt:3: drag needs 5 values".
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName = "script");
+// Throws ScriptError naming the path when it is not a readable file.
 std::vector<ScriptCommand> LoadScript(const std::string& path);
 
 }  // namespace mj

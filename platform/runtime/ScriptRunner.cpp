@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace mj {
 
@@ -77,9 +78,12 @@ bool ScriptRunner::RunTimed(const ScriptCommand& c, ScriptHost& host) {
 
 bool ScriptRunner::RunWaitState(const ScriptCommand& c, ScriptHost& host) {
     if (host.CurrentState() == c.text) return true;
-    if (c.seconds > 0 && _elapsed > c.seconds + TIME_EPSILON)
-        Fail(c, "state \"" + c.text + "\" not reached within " + std::to_string(c.seconds) + " s (now \"" +
+    if (_elapsed > c.seconds + TIME_EPSILON) {
+        std::ostringstream seconds;
+        seconds << c.seconds;
+        Fail(c, "wait-state " + c.text + ": not reached in " + seconds.str() + " s (the game is in \"" +
                     host.CurrentState() + "\")");
+    }
     return false;
 }
 
@@ -87,7 +91,8 @@ Vec2 ScriptRunner::Resolve(const ScriptPoint& p, const ScriptCommand& c, ScriptH
     if (p.nodePath.empty()) return p.pixels;
     std::optional<Vec2> at = host.NodeScreenPosition(p.nodePath);
     if (!at) Fail(c, "no node \"" + p.nodePath + "\" on screen");
-    return *at;
+    // The camera maps world to screen without turning, so an offset maps the same from anywhere.
+    return *at + host.WorldToScreen(p.worldOffset) - host.WorldToScreen({0, 0});
 }
 
 void ScriptRunner::Send(ScriptHost& host, PointerEvent::Kind kind, Vec2 at) {

@@ -1,6 +1,9 @@
 #include "Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -12,10 +15,11 @@ Trace::~Trace() {
     if (_file) std::fclose(_file);
 }
 
-bool Trace::Open(const std::string& path) {
+void Trace::Open(const std::string& path) {
     if (_file) std::fclose(_file);
     _file = std::fopen(path.c_str(), "w");
-    return _file != nullptr;
+    if (!_file)
+        throw std::runtime_error(path + ": can not open the trace file (" + std::strerror(errno) + ")");
 }
 
 std::string Trace::Format(const TraceRecord& record) const {

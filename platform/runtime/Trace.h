@@ -46,7 +46,9 @@ class Trace {
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    bool Open(const std::string& path);
+    // Throws std::runtime_error naming the path when the file can not be made: a run asked to
+    // record must not run unrecorded.
+    void Open(const std::string& path);
     bool IsOpen() const { return _file != nullptr; }
     // Also keeps every line in memory (for tests); null stops that.
     void Capture(std::vector<std::string>* lines) { _capture = lines; }

@@ -43,17 +43,24 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// Removes a temp file that will not be used, keeping errno for the caller's message.
+void Discard(const std::string& tempPath) {
+    int error = errno;
+    ::unlink(tempPath.c_str());
+    errno = error;
+}
+
 }  // namespace
 
 bool WriteAtomically(const std::string& path, const std::string& tempPath, const std::string& text,
                      const std::function<bool()>& beforeReplace) {
     if (!WriteSynced(tempPath, text)) {
-        ::unlink(tempPath.c_str());
+        Discard(tempPath);
         return false;
     }
     if (beforeReplace && !beforeReplace()) return false;
     if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
+        Discard(tempPath);
         return false;
     }
     SyncFolder(FolderOf(path));

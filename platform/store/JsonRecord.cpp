@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonDepth.h"
+
 namespace mj {
 
 struct JsonRecord::Impl {
@@ -20,8 +22,11 @@ JsonRecord& JsonRecord::operator=(const JsonRecord& other) {
     if (this != &other) *_impl = *other._impl;
     return *this;
 }
+JsonRecord::JsonRecord(JsonRecord&& other) noexcept = default;
+JsonRecord& JsonRecord::operator=(JsonRecord&& other) noexcept = default;
 
 std::optional<JsonRecord> JsonRecord::Parse(const std::string& text) {
+    if (NestsDeeperThan(text)) return std::nullopt;
     auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     JsonRecord record;
@@ -29,9 +34,15 @@ std::optional<JsonRecord> JsonRecord::Parse(const std::string& text) {
     return record;
 }
 
-void JsonRecord::SetBool(const std::string& key, bool value) { _impl->value[key] = value; }
-void JsonRecord::SetInt(const std::string& key, long long value) { _impl->value[key] = value; }
-void JsonRecord::SetString(const std::string& key, const std::string& value) { _impl->value[key] = value; }
+void JsonRecord::SetBool(const std::string& key, bool value) {
+    _impl->value[key] = value;
+}
+void JsonRecord::SetInt(const std::string& key, long long value) {
+    _impl->value[key] = value;
+}
+void JsonRecord::SetString(const std::string& key, const std::string& value) {
+    _impl->value[key] = value;
+}
 
 std::optional<bool> JsonRecord::GetBool(const std::string& key) const {
     const auto* v = _impl->Find(key);
@@ -52,8 +63,12 @@ std::optional<std::string> JsonRecord::GetString(const std::string& key) const {
     return v->get<std::string>();
 }
 
-bool JsonRecord::Has(const std::string& key) const { return _impl->Find(key) != nullptr; }
+bool JsonRecord::Has(const std::string& key) const {
+    return _impl->Find(key) != nullptr;
+}
 
-std::string JsonRecord::Dump() const { return _impl->value.dump(); }
+std::string JsonRecord::Dump() const {
+    return _impl->value.dump();
+}
 
 }  // namespace mj

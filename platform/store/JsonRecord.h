@@ -9,13 +9,16 @@ namespace mj {
 // A flat JSON object for saved records: members keep their insertion order and the text is compact.
 // Reading is forgiving: a member of the wrong type reads as absent.
 class JsonRecord {
-public:
+  public:
     JsonRecord();
     ~JsonRecord();
     JsonRecord(const JsonRecord& other);
     JsonRecord& operator=(const JsonRecord& other);
+    // A moved-from record may only be destroyed or assigned to.
+    JsonRecord(JsonRecord&& other) noexcept;
+    JsonRecord& operator=(JsonRecord&& other) noexcept;
 
-    // Nothing when the text is not a JSON object.
+    // Nothing when the text is not a JSON object or nests deeper than MAX_JSON_DEPTH.
     static std::optional<JsonRecord> Parse(const std::string& text);
 
     void SetBool(const std::string& key, bool value);
@@ -29,7 +32,7 @@ public:
 
     std::string Dump() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

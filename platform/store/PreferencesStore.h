@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -7,9 +8,13 @@ namespace mj {
 
 // Small string settings kept in a JSON object file. Reading never fails: a missing, empty or damaged
 // file reads as empty and entries that are not strings are skipped. Each change is saved at once,
-// atomically; when saving fails the value still holds for this run.
+// atomically; when saving fails the value still holds for this run, and stderr hears of it once until
+// a save works again. A file larger than MAX_FILE_BYTES is moved aside and reads as empty.
 class PreferencesStore {
   public:
+    // Far more than the game ever writes.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+
     // The folder is created if missing.
     explicit PreferencesStore(std::string directory, std::string fileName = "prefs.json");
     virtual ~PreferencesStore() = default;
@@ -33,10 +38,14 @@ class PreferencesStore {
   private:
     void Load();
     bool Save();
+    void ClearLeftover();
+    void Report(bool saved);
 
+    std::string _folder;
     std::string _path;
     std::string _tempPath;
     std::map<std::string, std::string> _values;
+    bool _failing = false;
 };
 
 }  // namespace mj
