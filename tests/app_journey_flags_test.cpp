@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "content_temp_assets.h"
@@ -60,13 +59,8 @@ TEST(JourneyFlags, AnUnknownStartNamesTheNine) {
 TEST(JourneyFlags, ABrokenCopyOfTheContentIsNamedNotCrashedOn) {
     mj::testing::TempAssets dir;
     std::filesystem::copy(MJ_ASSETS_DIR, dir.PathOf("assets"), std::filesystem::copy_options::recursive);
-    std::string menu = dir.PathOf("assets/scene/states/main_menu.json");
-    std::stringstream text;
-    text << std::ifstream(menu).rdbuf();
-    std::string changed = std::regex_replace(text.str(), std::regex("\"name\":\\s*\"Stars\""),
-                                             "\"name\": \"Starz\"", std::regex_constants::format_first_only);
-    ASSERT_NE(changed, text.str());
-    std::ofstream(menu, std::ios::binary) << changed;
+    ASSERT_TRUE(
+        mj::testing::RenameFirstNode(dir.PathOf("assets/scene/states/main_menu.json"), "Stars", "Starz"));
     std::string assets = " --assets " + dir.PathOf("assets");
 
     Outcome check = Moonjourney(dir, "--check-content" + assets);

@@ -19,6 +19,10 @@ struct NumberCase {
 
 // Numbers that JSON holds but a float does not (or that are not numbers at all once read) must stop
 // the load with the file and node named, rather than turn into infinity and blank the world.
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class ContentNumbers : public ::testing::TestWithParam<NumberCase> {
   protected:
     void SetUp() override {

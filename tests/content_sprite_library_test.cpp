@@ -106,6 +106,10 @@ struct DamagedSprite {
     const char* expected;  // follows "<path>: " in the message
 };
 
+void PrintTo(const DamagedSprite& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class ContentSpriteErrors : public ::testing::TestWithParam<DamagedSprite> {};
 
 TEST_P(ContentSpriteErrors, NameTheFile) {

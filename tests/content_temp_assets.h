@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace mj::testing {
@@ -41,5 +42,19 @@ class TempAssets {
   private:
     std::string _dir;
 };
+
+// Renames the first node called from in a scene file (kept in the one scene layout, so the name
+// reads "name": "X"); false when the file has no such node.
+inline bool RenameFirstNode(const std::string& file, const std::string& from, const std::string& to) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string content = text.str();
+    std::string key = "\"name\": \"" + from + "\"";
+    size_t at = content.find(key);
+    if (at == std::string::npos) return false;
+    content.replace(at, key.size(), "\"name\": \"" + to + "\"");
+    std::ofstream(file, std::ios::binary) << content;
+    return true;
+}
 
 }  // namespace mj::testing

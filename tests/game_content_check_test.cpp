@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "content/ContentError.h"
 #include "content_temp_assets.h"
@@ -52,14 +49,8 @@ class ContentCopy : public ::testing::Test {
     void TearDown() override { engine.reset(); }
 
     void Rename(const std::string& file, const std::string& from, const std::string& to) {
-        std::string path = assets.PathOf("scene/" + file);
-        std::stringstream text;
-        text << std::ifstream(path).rdbuf();
-        std::regex name("\"name\":\\s*\"" + from + "\"");
-        std::string changed = std::regex_replace(text.str(), name, "\"name\": \"" + to + "\"",
-                                                 std::regex_constants::format_first_only);
-        ASSERT_NE(changed, text.str()) << from << " is not named in " << file;
-        std::ofstream(path, std::ios::binary) << changed;
+        ASSERT_TRUE(mj::testing::RenameFirstNode(assets.PathOf("scene/" + file), from, to))
+            << from << " is not named in " << file;
     }
 
     void Load() {

@@ -120,6 +120,11 @@ json SceneBuilder::ParseFile(const std::string& file) {
             _files.size() > 1 || _files.back() != file ? " (included from " + Where() + ")" : "";
         throw ContentError(DISPLAY_DIR + file + ": bad JSON at byte " + std::to_string(e.byte) + ": " + what +
                            from);
+    } catch (const json::exception& e) {
+        // A number no double can hold, say.
+        std::string what = e.what();
+        if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
+        throw ContentError(DISPLAY_DIR + file + ": bad JSON: " + what);
     }
 }
 
