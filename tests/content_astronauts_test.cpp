@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +88,8 @@ TEST_P(AstronautSprites, ExistAtTheirDrawnSize) {
     EXPECT_LE(sprite->width, c.maxWidth);
     EXPECT_GE(sprite->height, c.minHeight);
     EXPECT_LE(sprite->height, c.maxHeight);
+    EXPECT_NEAR(sprite->width * 100, std::round(sprite->width * 100), 1e-3) << "not whole pixels";
+    EXPECT_NEAR(sprite->height * 100, std::round(sprite->height * 100), 1e-3) << "not whole pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, AstronautSprites, ::testing::ValuesIn(AnimalSprites()),
@@ -116,6 +123,67 @@ TEST(AstronautLibrary, EveryOutlineMatchesItsPiece) {
         ASSERT_TRUE(sprite && outline) << piece.name;
         EXPECT_EQ(sprite->width, outline->width) << piece.name;
         EXPECT_EQ(sprite->height, outline->height) << piece.name;
+    }
+}
+
+std::vector<std::filesystem::path> AstronautFiles() {
+    std::vector<std::filesystem::path> files;
+    for (auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(MJ_ASSETS_DIR) + "/sprites/astronauts"))
+        if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each tag's text from its '<' to the next '>'.
+std::vector<std::string> Tags(const std::string& text, const std::string& opening) {
+    std::vector<std::string> tags;
+    for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1))
+        tags.push_back(text.substr(at, text.find('>', at) - at));
+    return tags;
+}
+
+// The sprite loader's small renderer draws these wrongly or not at all.
+TEST(AstronautLibrary, UsesOnlyWhatTheSpriteLoaderDraws) {
+    std::vector<std::filesystem::path> files = AstronautFiles();
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        std::string text = ReadText(file);
+        for (const char* tag : {"<clipPath", "<mask", "<use", "<text", "<filter", "<image"})
+            EXPECT_EQ(text.find(tag), std::string::npos) << file << " has " << tag;
+        for (const char* kind : {"<linearGradient", "<radialGradient"})
+            for (const std::string& tag : Tags(text, kind))
+                EXPECT_NE(tag.find("gradientUnits=\"userSpaceOnUse\""), std::string::npos)
+                    << file << ": " << tag;
+        std::vector<std::string> roots = Tags(text, "<svg");
+        ASSERT_EQ(roots.size(), 1u) << file;
+        EXPECT_NE(roots[0].find("viewBox=\"0 0 "), std::string::npos) << file;
+    }
+}
+
+// The scenes tint the suit by multiplying its colours, so anything but white and light grey would
+// turn muddy under the player colour.
+TEST(AstronautLibrary, SuitIsDrawnInWhiteAndLightGreys) {
+    for (const auto& file : AstronautFiles()) {
+        std::string stem = file.stem().string();
+        bool outline = stem.size() > 8 && stem.compare(stem.size() - 8, 8, "_Outline") == 0;
+        if (stem.rfind("Suit_", 0) != 0 || outline) continue;
+        std::string text = ReadText(file);
+        for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+            std::string hex = text.substr(at + 1, 6);
+            if (hex.size() < 6 || !std::all_of(hex.begin(), hex.end(), ::isxdigit)) continue;
+            int r = std::stoi(hex.substr(0, 2), nullptr, 16), g = std::stoi(hex.substr(2, 2), nullptr, 16),
+                b = std::stoi(hex.substr(4, 2), nullptr, 16);
+            EXPECT_LE(std::max({r, g, b}) - std::min({r, g, b}), 0x30) << file << " #" << hex;
+            EXPECT_GE(std::min({r, g, b}), 0x90) << file << " #" << hex;
+        }
     }
 }
 
