@@ -97,8 +97,10 @@ TEST(SoundJumps, ASeamThatCutsAWaveClicksAndOneOnWholeCyclesDoesNot) {
     EXPECT_GT(SeamJumpRatio(Sine(100, 0.5, 1.0025), 1, 0), 2.0);  // ends a quarter cycle in
     std::vector<float> stepped = Sine(100, 0.3, 1);
     for (size_t i = 20000; i < stepped.size(); ++i) stepped[i] += 0.2f;
-    EXPECT_LT(WorstJumpRatio(Sine(100, 0.3, 1), 1, 0), 1.5);
-    EXPECT_GT(WorstJumpRatio(stepped, 1, 0), 10.0);
+    EXPECT_LT(WorstJump(Sine(100, 0.3, 1), 1, 0).ratio, 1.5);
+    Jump jump = WorstJump(stepped, 1, 0);
+    EXPECT_GT(jump.ratio, 10.0);
+    EXPECT_EQ(jump.frame, 20000u);
 }
 
 TEST(SoundDistortion, ASmoothGainIsNotDistortionButClippingIs) {

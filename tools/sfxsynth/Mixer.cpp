@@ -12,7 +12,6 @@ namespace mj::sfx {
 
 namespace {
 
-constexpr double CEILING_DBTP = -1;
 constexpr double FADE_SECONDS = 0.005;
 constexpr float SILENT = 0.003f;  // relative to the peak, about -50 dB
 
@@ -52,7 +51,7 @@ double Normalise(RenderedSound& sound, const LoudnessTarget& target) {
     double peak = DecibelsOf(TruePeak(sound.samples, sound.channels));
     if (peak <= -150) return 0;
     double gain = target.lufs - measured;
-    double held = std::max(0.0, peak + gain - CEILING_DBTP);
+    double held = std::max(0.0, peak + gain - TRUE_PEAK_CEILING_DB);
     float scale = float(AmplitudeOf(gain - held));
     for (float& x : sound.samples) x *= scale;
     return held;

@@ -24,13 +24,17 @@ double FullScaleShare(const std::vector<float>& samples) {
     return double(full) / double(samples.size());
 }
 
-void ExamineSteps(const std::vector<float>& samples, int channels, ClipReport& report) {
+void ExamineSteps(const std::vector<float>& samples, int channels, int rate, ClipReport& report) {
     size_t n = size_t(channels), frames = samples.size() / n;
     for (size_t c = 0; c < n && frames > 0; ++c) {
         report.startStep = std::max(report.startStep, double(std::fabs(samples[c])));
         report.endStep = std::max(report.endStep, double(std::fabs(samples[(frames - 1) * n + c])));
         report.seamRatio = std::max(report.seamRatio, SeamJumpRatio(samples, n, c));
-        report.worstJumpRatio = std::max(report.worstJumpRatio, WorstJumpRatio(samples, n, c));
+        Jump jump = WorstJump(samples, n, c);
+        if (jump.ratio > report.worstJumpRatio) {
+            report.worstJumpRatio = jump.ratio;
+            report.worstJumpSeconds = double(jump.frame) / rate;
+        }
     }
 }
 
@@ -47,7 +51,7 @@ ClipReport Examine(const std::vector<float>& samples, int channels, int rate) {
     report.smallSpeaker = sfx::MeasureSmallSpeakerLoudness(samples, channels, rate);
     report.leadingSilence = LeadingSilence(samples, channels, rate);
     report.fullScaleShare = FullScaleShare(samples);
-    ExamineSteps(samples, channels, report);
+    ExamineSteps(samples, channels, rate, report);
     return report;
 }
 
@@ -57,7 +61,7 @@ std::vector<std::string> Faults(const ClipReport& report, ClipKind kind) {
     if (kind == ClipKind::OneShot && report.startStep > CLICK_STEP) faults.push_back("click at the start");
     if (kind == ClipKind::OneShot && report.endStep > CLICK_STEP) faults.push_back("click at the end");
     if (report.fullScaleShare > 0) faults.push_back("samples at full scale");
-    if (kind != ClipKind::Recording && report.truePeakDb > CEILING_DBTP + 0.05)
+    if (kind != ClipKind::Recording && report.truePeakDb > sfx::TRUE_PEAK_CEILING_DB + 0.05)
         faults.push_back("true peak over -1 dBTP");
     return faults;
 }

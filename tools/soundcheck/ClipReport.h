@@ -12,13 +12,14 @@ struct ClipReport {
     double peakDb = -200;      // dBFS of the largest sample
     double truePeakDb = -200;  // dBTP, between the samples too
     sfx::Loudness loudness;
-    sfx::Loudness smallSpeaker;  // after a 300 Hz high-pass
-    double leadingSilence = 0;   // seconds before the first sample over -60 dBFS
-    double startStep = 0;        // the step from silence to the first sample (worst channel)
-    double endStep = 0;          // the step from the last sample back to silence
-    double seamRatio = 0;        // a loop's jump at its seam over the steps around it (worst channel)
-    double worstJumpRatio = 0;   // the same measure at the worst place anywhere
-    double fullScaleShare = 0;   // of the samples, those at full scale
+    sfx::Loudness smallSpeaker;   // after a 300 Hz high-pass
+    double leadingSilence = 0;    // seconds before the first sample over -60 dBFS
+    double startStep = 0;         // the step from silence to the first sample (worst channel)
+    double endStep = 0;           // the step from the last sample back to silence
+    double seamRatio = 0;         // a loop's jump at its seam over the steps around it (worst channel)
+    double worstJumpRatio = 0;    // the same measure at the worst place anywhere
+    double worstJumpSeconds = 0;  // and where that is
+    double fullScaleShare = 0;    // of the samples, those at full scale
 };
 
 ClipReport Examine(const std::vector<float>& samples, int channels, int rate);
@@ -33,7 +34,6 @@ std::vector<std::string> Faults(const ClipReport& report, ClipKind kind);
 
 constexpr double CLICK_STEP = 0.01;  // about -40 dBFS out of silence in one sample
 constexpr double SEAM_RATIO = 2.0;   // a seam may step twice as far as its neighbours
-constexpr double CEILING_DBTP = -1.0;
 constexpr float FULL_SCALE = 0.999f;
 
 }  // namespace mj::soundcheck

@@ -28,20 +28,21 @@ double SeamJumpRatio(const std::vector<float>& samples, size_t channels, size_t 
     return std::fabs(at(frames - 1) - at(0)) / (sum / double(count) + QUIET_STEP);
 }
 
-double WorstJumpRatio(const std::vector<float>& samples, size_t channels, size_t channel) {
+Jump WorstJump(const std::vector<float>& samples, size_t channels, size_t channel) {
     size_t frames = samples.size() / channels;
-    if (frames < 2) return 0;
+    if (frames < 2) return {};
     std::vector<double> steps(frames - 1), sums(frames, 0.0);
     for (size_t i = 0; i + 1 < frames; ++i) {
         steps[i] = std::fabs(samples[(i + 1) * channels + channel] - samples[i * channels + channel]);
         sums[i + 1] = sums[i] + steps[i];
     }
-    double worst = 0;
+    Jump worst;
     for (size_t i = 0; i < steps.size(); ++i) {
         size_t from = i > NEAR ? i - NEAR : 0, to = std::min(steps.size(), i + NEAR + 1);
         if (to - from < 2) continue;
         double local = (sums[to] - sums[from] - steps[i]) / double(to - from - 1);
-        worst = std::max(worst, steps[i] / (local + QUIET_STEP));
+        double ratio = steps[i] / (local + QUIET_STEP);
+        if (ratio > worst.ratio) worst = {ratio, i + 1};
     }
     return worst;
 }

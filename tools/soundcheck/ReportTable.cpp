@@ -20,7 +20,8 @@ std::string Joined(const std::vector<std::string>& faults) {
 
 void PrintHeader(std::ostream& out) {
     out << std::left << std::setw(30) << "clip" << std::setw(9) << "role" << std::right
-        << " target   peak  tpeak  LUFS-I  LUFS-M  hp300M  loss  lead_ms  start    end  seam  worstJ  full%"
+        << " target   peak  tpeak  LUFS-I  LUFS-M  hp300M  loss  lead_ms  start    end  seam  worstJ      at "
+           " full%"
            "  dist  verdict\n";
 }
 
@@ -40,6 +41,7 @@ void PrintLine(std::ostream& out, const ReportLine& line) {
     out << std::setw(7) << std::setprecision(3) << r.startStep << std::setw(7) << r.endStep;
     Column(out, r.seamRatio, 6);
     Column(out, r.worstJumpRatio, 8);
+    Column(out, r.worstJumpSeconds, 8);
     out << std::setw(7) << std::setprecision(2) << r.fullScaleShare * 100;
     Column(out, line.distortion, 6);
     out << "  " << Joined(Faults(r, line.kind)) << "\n";
