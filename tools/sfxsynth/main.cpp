@@ -3,6 +3,7 @@
 // the recipe's role.
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -25,8 +26,8 @@ void RenderFile(const std::filesystem::path& recipePath, const std::filesystem::
     auto sound = mj::sfx::Render(recipe, SAMPLE_RATE);
     // Not an error: a short click can not reach the level a longer sound does without peaking.
     if (sound.heldBack > 0.05) {
-        std::cerr << recipePath.filename().string() << ": held " << sound.heldBack
-                  << " dB under its target by the -1 dBTP ceiling\n";
+        std::cerr << recipePath.filename().string() << ": held " << std::fixed << std::setprecision(1)
+                  << sound.heldBack << " dB under its target by the -1 dBTP ceiling\n";
     }
     mj::sfx::WriteWav((outDir / recipePath.stem()).string() + ".wav", sound);
 }
