@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "ClipReport.h"
+#include "RoleTable.h"
+#include "param_name.h"
 #include "shell/SFXType.h"
-#include "sound_seam.h"
 
 namespace {
 
@@ -77,6 +81,53 @@ bool IsLoop(const std::string& name) {
     return std::find(LOOPS.begin(), LOOPS.end(), name) != LOOPS.end();
 }
 
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return nlohmann::json::parse(in);
+}
+
+std::string RecipesDir() {
+    return std::string(MJ_ASSETS_DIR) + "/sounds/recipes";
+}
+
+nlohmann::json RecipeOf(const std::string& name) {
+    return ReadJson(RecipesDir() + "/" + name + ".json");
+}
+
+const mj::sfx::RoleTable& Roles() {
+    static const mj::sfx::RoleTable roles = mj::sfx::RoleTable::ReadFile(RecipesDir() + "/roles.json");
+    return roles;
+}
+
+// The music channel's volume in the sound scene: the music is heard that much quieter.
+double MusicChannelVolume() {
+    nlohmann::json scene = ReadJson(std::string(MJ_ASSETS_DIR) + "/scene/sound.json");
+    for (const auto& child : scene.at("nodes").at(0).at("children")) {
+        if (child.at("name") == "Music") return child.at("components").at(0).value("volume", 1.0);
+    }
+    throw std::runtime_error("no Music channel in sound.json");
+}
+
+// Ordinary one-shots lie within this of their common level, at most under it.
+constexpr double ONE_SHOT_SPREAD = 2.0;
+// Loudness lost through a 300 Hz high-pass, about a tablet's speaker.
+constexpr double SMALL_SPEAKER_LOSS = 6.0;
+
+struct ClipCase {
+    std::string name;
+};
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<ClipCase> ClipCases() {
+    std::vector<ClipCase> cases;
+    for (const std::string& name : AllClips()) cases.push_back({name});
+    return cases;
+}
+
 }  // namespace
 
 TEST(SoundCatalogue, OrderFileListsTheClipsInTheOrderTheGameIndexes) {
@@ -97,42 +148,76 @@ TEST(SoundCatalogue, EveryClipIsGeneratedAs16BitPcmAt44100) {
     }
 }
 
-TEST(SoundLevels, ClipsAreAudibleNormalisedAndNotClipping) {
+TEST(SoundCatalogue, TheClipsTheGameLoopsAreLoopRecipes) {
     for (const std::string& name : AllClips()) {
-        Wav wav = ReadWav(ClipPath(name));
-        ASSERT_FALSE(wav.samples.empty()) << name;
-        double peak = 0, power = 0;
-        size_t fullScale = 0;
-        for (float x : wav.samples) {
-            peak = std::max(peak, double(std::fabs(x)));
-            power += double(x) * x;
-            if (std::fabs(x) > 0.995f) ++fullScale;
-        }
-        double rms = std::sqrt(power / double(wav.samples.size()));
-        EXPECT_GT(rms, 0.03) << name << " is nearly silent";
-        EXPECT_NEAR(peak, 0.891, 0.03) << name << " peak should sit near -1 dBFS";
-        EXPECT_EQ(fullScale, 0u) << name << " clips";
+        EXPECT_EQ(RecipeOf(name).value("loop", false), IsLoop(name)) << name;
     }
 }
 
-TEST(SoundLevels, OneShotsStartAndEndAtRest) {
+// Each rendered clip as the measuring tool hears it, beside what its recipe's role asks for.
+class SoundClip : public ::testing::TestWithParam<ClipCase> {
+  protected:
+    void SetUp() override {
+        Wav wav = ReadWav(ClipPath(Name()));
+        ASSERT_FALSE(wav.samples.empty()) << Name();
+        report = mj::soundcheck::Examine(wav.samples, wav.channels, wav.sampleRate);
+        role = mj::sfx::RoleOf(RecipeOf(Name()));
+        target = Roles().Target(role);
+    }
+
+    const std::string& Name() const { return GetParam().name; }
+    double Measured() const { return mj::sfx::Pick(report.loudness, target.measure); }
+
+    mj::soundcheck::ClipReport report;
+    std::string role;
+    mj::sfx::LoudnessTarget target;
+};
+
+TEST_P(SoundClip, HasNoClickNoFullScaleAndNoOvershoot) {
+    auto kind = IsLoop(Name()) ? mj::soundcheck::ClipKind::Loop : mj::soundcheck::ClipKind::OneShot;
+    EXPECT_EQ(mj::soundcheck::Faults(report, kind), std::vector<std::string>{});
+}
+
+TEST_P(SoundClip, SitsAtItsRolesLoudness) {
+    // A clip may only fall short where the -1 dBTP ceiling holds it back, and then by little.
+    EXPECT_LE(Measured(), target.lufs + 0.3) << role;
+    EXPECT_GE(Measured(), target.lufs - ONE_SHOT_SPREAD) << role;
+}
+
+TEST_P(SoundClip, CarriesOnASmallSpeaker) {
+    EXPECT_LT(report.loudness.momentaryMax - report.smallSpeaker.momentaryMax, SMALL_SPEAKER_LOSS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SoundClip, ::testing::ValuesIn(ClipCases()), mj::testing::PrintedName());
+
+TEST(SoundRoles, SuccessesAreTheLoudestAndWrongOrLoseNeverOutdoesOne) {
+    std::map<std::string, std::vector<double>> byRole;
     for (const std::string& name : CATALOGUE) {
-        if (IsLoop(name)) continue;
         Wav wav = ReadWav(ClipPath(name));
-        ASSERT_GT(wav.Frames(), 2u) << name;
-        EXPECT_LT(std::fabs(wav.samples.front()), 0.01f) << name << " starts with a click";
-        EXPECT_LT(std::fabs(wav.samples.back()), 0.01f) << name << " ends with a click";
+        byRole[mj::sfx::RoleOf(RecipeOf(name))].push_back(
+            mj::sfx::MeasureLoudness(wav.samples, wav.channels, wav.sampleRate).momentaryMax);
     }
+    ASSERT_EQ(byRole.count("success"), 1u);
+    double quietestSuccess = *std::min_element(byRole["success"].begin(), byRole["success"].end());
+    for (const auto& [role, levels] : byRole) {
+        if (role == "success") continue;
+        EXPECT_LT(*std::max_element(levels.begin(), levels.end()), quietestSuccess - 1) << role;
+    }
+    double gentlest = *std::max_element(byRole["gentle"].begin(), byRole["gentle"].end());
+    EXPECT_LT(gentlest, *std::min_element(byRole["effect"].begin(), byRole["effect"].end()));
 }
 
-TEST(SoundLoops, LastSampleJoinsTheFirstLikeAnyNeighbours) {
-    for (const std::string& name : LOOPS) {
+TEST(SoundRoles, EffectsStandSixToTenDecibelsOverTheMusicAsItPlays) {
+    Wav music = ReadWav(ClipPath("Music"));
+    double heard = mj::sfx::MeasureLoudness(music.samples, music.channels, music.sampleRate).integrated +
+                   mj::sfx::DecibelsOf(MusicChannelVolume());
+    for (const std::string& name : CATALOGUE) {
+        if (mj::sfx::RoleOf(RecipeOf(name)) != "effect") continue;
         Wav wav = ReadWav(ClipPath(name));
-        ASSERT_GT(wav.Frames(), 2u) << name;
-        for (int c = 0; c < wav.channels; ++c) {
-            EXPECT_LE(mj::soundtest::SeamJumpRatio(wav.samples, size_t(wav.channels), size_t(c)), 2.0)
-                << name << " channel " << c;
-        }
+        double over =
+            mj::sfx::MeasureLoudness(wav.samples, wav.channels, wav.sampleRate).momentaryMax - heard;
+        EXPECT_GE(over, 6) << name;
+        EXPECT_LE(over, 10) << name;
     }
 }
 

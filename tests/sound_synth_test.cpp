@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "Echo.h"
+#include "Jumps.h"
+#include "Loudness.h"
 #include "Mixer.h"
 #include "Notes.h"
 #include "RecipeReader.h"
-#include "sound_seam.h"
+#include "TruePeak.h"
 
 namespace {
 
@@ -20,12 +22,6 @@ constexpr int RATE = 44100;
 
 RenderedSound RenderJson(const char* text) {
     return Render(ReadRecipe(json::parse(text)), RATE);
-}
-
-double Peak(const std::vector<float>& samples) {
-    double peak = 0;
-    for (float x : samples) peak = std::max(peak, double(std::fabs(x)));
-    return peak;
 }
 
 }  // namespace
@@ -81,14 +77,40 @@ TEST(SoundSequencer, HeldStepsLengthenNotesAndTracksRepeatToFillTheBars) {
     EXPECT_DOUBLE_EQ(recipe.voices[7].gain, 0.5);
 }
 
-TEST(SoundRender, OneShotKeepsItsReleaseFadesItsEndsAndPeaksNearMinusOneDecibel) {
+TEST(SoundRender, OneShotKeepsItsReleaseAndFadesItsEnds) {
     RenderedSound sound = RenderJson(R"({"voices": [
         {"wave": "square", "freq": 300, "start": 0.1, "duration": 0.2, "attack": 0, "release": 0.1}]})");
     ASSERT_EQ(sound.channels, 1);
     EXPECT_NEAR(double(sound.samples.size()) / RATE, 0.4, 0.01);
-    EXPECT_NEAR(Peak(sound.samples), 0.891, 0.01);
     EXPECT_FLOAT_EQ(sound.samples.front(), 0.0f);
     EXPECT_LT(std::fabs(sound.samples.back()), 0.01f);
+}
+
+TEST(SoundRender, ReachesItsLoudnessTargetByItsMeasureUnderTheCeiling) {
+    struct Case {
+        const char* what;
+        const char* recipe;
+        LoudnessTarget target;
+        bool held;  // the ceiling keeps it under its target
+    };
+    const char* TONE = R"({"voices": [{"wave": "triangle", "freq": 500, "duration": 1, "release": 0.1}]})";
+    const char* TICK = R"({"voices": [{"wave": "sine", "freq": 2000, "duration": 0.005, "release": 0.005}]})";
+    for (const Case& c : {Case{"tone, momentary", TONE, {LoudnessMeasure::MomentaryMax, -17}, false},
+                          Case{"tone, integrated", TONE, {LoudnessMeasure::Integrated, -25}, false},
+                          Case{"tick", TICK, {LoudnessMeasure::MomentaryMax, -10}, true}}) {
+        Recipe recipe = ReadRecipe(json::parse(c.recipe));
+        recipe.loudness = c.target;
+        RenderedSound sound = Render(recipe, RATE);
+        double measured = Pick(MeasureLoudness(sound.samples, 1, RATE), c.target.measure);
+        EXPECT_LE(DecibelsOf(TruePeak(sound.samples, 1)), -0.99) << c.what;
+        if (c.held) {
+            EXPECT_GT(sound.heldBack, 1) << c.what;
+            EXPECT_NEAR(measured, c.target.lufs - sound.heldBack, 0.05) << c.what;
+        } else {
+            EXPECT_EQ(sound.heldBack, 0) << c.what;
+            EXPECT_NEAR(measured, c.target.lufs, 0.05) << c.what;
+        }
+    }
 }
 
 TEST(SoundRender, LoopsWrapTailsAndSettleFiltersSoTheSeamIsSmooth) {
@@ -100,7 +122,7 @@ TEST(SoundRender, LoopsWrapTailsAndSettleFiltersSoTheSeamIsSmooth) {
         {"wave": "sine", "freq": 200, "start": 0.45, "duration": 0.2, "attack": 0.01, "release": 0.1}],
         "echo": {"delay": 0.13, "feedback": 0.4, "mix": 0.3}})");
     ASSERT_EQ(sound.samples.size(), size_t(0.5 * RATE));
-    EXPECT_LE(mj::soundtest::SeamJumpRatio(sound.samples, 1, 0), 2.0);
+    EXPECT_LE(mj::soundcheck::SeamJumpRatio(sound.samples, 1, 0), 2.0);
 }
 
 TEST(SoundRender, RecipeErrorsNameTheProblem) {

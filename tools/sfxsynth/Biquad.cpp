@@ -24,8 +24,11 @@ void Biquad::Set(FilterType type, double freq, double q, double sampleRate) {
             b0 = alpha, b1 = 0, b2 = -alpha;
             break;
     }
-    _b0 = b0 / a0, _b1 = b1 / a0, _b2 = b2 / a0;
-    _a1 = -2.0 * cosw / a0, _a2 = (1.0 - alpha) / a0;
+    SetCoefficients(b0 / a0, b1 / a0, b2 / a0, -2.0 * cosw / a0, (1.0 - alpha) / a0);
+}
+
+void Biquad::SetCoefficients(double b0, double b1, double b2, double a1, double a2) {
+    _b0 = b0, _b1 = b1, _b2 = b2, _a1 = a1, _a2 = a2;
 }
 
 float Biquad::Process(float x) {

@@ -8,6 +8,8 @@ enum class FilterType { LowPass, HighPass, BandPass };
 class Biquad {
   public:
     void Set(FilterType type, double freq, double q, double sampleRate);
+    // Coefficients already divided by a0.
+    void SetCoefficients(double b0, double b1, double b2, double a1, double a2);
     float Process(float x);
 
   private:

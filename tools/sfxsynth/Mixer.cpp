@@ -5,13 +5,13 @@
 #include <numbers>
 
 #include "Echo.h"
+#include "TruePeak.h"
 #include "VoiceRenderer.h"
 
 namespace mj::sfx {
 
 namespace {
 
-constexpr double PEAK = 0.891;  // -1 dBFS
 constexpr double FADE_SECONDS = 0.005;
 constexpr float SILENT = 0.003f;  // relative to the peak, about -50 dB
 
@@ -45,12 +45,16 @@ void MixVoice(const VoiceDesc& voice, double rate, bool loop, Stereo& out) {
     }
 }
 
-void Normalise(std::vector<float>& samples) {
-    float peak = 0;
-    for (float x : samples) peak = std::max(peak, std::fabs(x));
-    if (peak <= 0) return;
-    float scale = float(PEAK / peak);
-    for (float& x : samples) x *= scale;
+// Returns the decibels the ceiling held the clip under its target.
+double Normalise(RenderedSound& sound, const LoudnessTarget& target) {
+    double measured = Pick(MeasureLoudness(sound.samples, sound.channels, sound.sampleRate), target.measure);
+    double peak = DecibelsOf(TruePeak(sound.samples, sound.channels));
+    if (peak <= -150) return 0;
+    double gain = target.lufs - measured;
+    double held = std::max(0.0, peak + gain - TRUE_PEAK_CEILING_DB);
+    float scale = float(AmplitudeOf(gain - held));
+    for (float& x : sound.samples) x *= scale;
+    return held;
 }
 
 // Drops the quiet end left by generous tail estimates.
@@ -110,7 +114,7 @@ RenderedSound Render(const Recipe& recipe, int sampleRate) {
     if (!recipe.loop) TrimSilence(sound);
     out.samples = Interleave(sound, recipe.stereo);
     if (!recipe.loop) Fade(out.samples, out.channels, rate);
-    Normalise(out.samples);
+    out.heldBack = Normalise(out, recipe.loudness);
     return out;
 }
 

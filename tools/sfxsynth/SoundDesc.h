@@ -5,6 +5,7 @@
 
 #include "Adsr.h"
 #include "Biquad.h"
+#include "Loudness.h"
 #include "Oscillator.h"
 #include "PitchCurve.h"
 
@@ -56,6 +57,7 @@ struct Recipe {
     bool loop = false;
     bool stereo = false;
     double length = 0;  // loops only: the exact loop length in seconds
+    LoudnessTarget loudness;
     std::vector<VoiceDesc> voices;
     std::vector<EchoDesc> echoes;
 };

@@ -1,12 +1,15 @@
 // sfxsynth OUT_DIR RECIPE.json...
-// Renders each recipe to OUT_DIR/<recipe file stem>.wav.
+// Renders each recipe to OUT_DIR/<recipe file stem>.wav, as loud as roles.json beside it says for
+// the recipe's role.
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "Mixer.h"
 #include "RecipeReader.h"
+#include "RoleTable.h"
 #include "WavWriter.h"
 
 namespace {
@@ -16,8 +19,16 @@ constexpr int SAMPLE_RATE = 44100;
 void RenderFile(const std::filesystem::path& recipePath, const std::filesystem::path& outDir) {
     std::ifstream in(recipePath);
     if (!in) throw std::runtime_error("cannot read");
-    auto recipe = mj::sfx::ReadRecipe(nlohmann::json::parse(in));
+    nlohmann::json json = nlohmann::json::parse(in);
+    auto recipe = mj::sfx::ReadRecipe(json);
+    auto roles = mj::sfx::RoleTable::ReadFile((recipePath.parent_path() / "roles.json").string());
+    recipe.loudness = roles.Target(mj::sfx::RoleOf(json));
     auto sound = mj::sfx::Render(recipe, SAMPLE_RATE);
+    // Not an error: a short click can not reach the level a longer sound does without peaking.
+    if (sound.heldBack > 0.05) {
+        std::cerr << recipePath.filename().string() << ": held " << std::fixed << std::setprecision(1)
+                  << sound.heldBack << " dB under its target by the -1 dBTP ceiling\n";
+    }
     mj::sfx::WriteWav((outDir / recipePath.stem()).string() + ".wav", sound);
 }
 
