@@ -1,6 +1,7 @@
 // Keeps the scene files in one readable layout.
 //   sceneformat FILES/DIRS...          rewrites each file that is not laid out yet
 //   sceneformat --check FILES/DIRS...  lists each such file and exits 1, changing nothing
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,8 +10,10 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    bool check = !args.empty() && args.front() == "--check";
-    if (check) args.erase(args.begin());
+    // The flag may stand anywhere; no scene file is named --check.
+    auto flag = std::find(args.begin(), args.end(), std::string("--check"));
+    bool check = flag != args.end();
+    if (check) args.erase(flag);
     if (args.empty()) {
         std::cerr << "usage: sceneformat [--check] FILES/DIRS...\n";
         return 2;
