@@ -117,21 +117,38 @@ TEST(FrameStats, AFileThatCanNotBeWrittenIsNamed) {
     }
 }
 
+std::vector<nlohmann::json> RunGame(const mj::testing::TempAssets& dir, const std::string& script,
+                                    const std::string& flags) {
+    dir.Write("script.txt", script);
+    std::string cmd = std::string(MJ_EXECUTABLE) + " --headless " + flags + " --data-dir " +
+                      dir.PathOf("data") + " --script " + dir.PathOf("script.txt") + " --frame-stats " +
+                      dir.PathOf("stats.jsonl");
+    if (std::system(cmd.c_str()) != 0) return {};
+    return ReadLines(dir.PathOf("stats.jsonl"));
+}
+
 // The real game, drawing every frame, from the menu into the hangar.
 TEST(FrameStats, HeadlessRunWritesAVisitPerScene) {
     mj::testing::TempAssets dir;
-    dir.Write("script.txt",
-              "wait 2.5\ntap @UI/MainPage/SaveArea/PlayButton\nwait-state EngineeringState\nwait 1\n");
-    std::string cmd = std::string(MJ_EXECUTABLE) + " --headless --render-every-frame --data-dir " +
-                      dir.PathOf("data") + " --script " + dir.PathOf("script.txt") + " --frame-stats " +
-                      dir.PathOf("stats.jsonl");
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::vector<nlohmann::json> lines = ReadLines(dir.PathOf("stats.jsonl"));
+    std::vector<nlohmann::json> lines =
+        RunGame(dir, "wait 2.5\ntap @UI/MainPage/SaveArea/PlayButton\nwait-state EngineeringState\nwait 1\n",
+                "--render-every-frame");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["scene"], "MainMenuState");
     EXPECT_EQ(lines[1]["scene"], "EngineeringState");
     EXPECT_GE(lines[0]["frames"], 75) << "2.5 s of menu at 30 frames a second";
     EXPECT_GE(lines[1]["frames"], 30);
+    EXPECT_GT(lines[1]["render_max_ms"], 0.0) << "every frame was drawn";
+}
+
+// Without the flag and without screenshots nothing is drawn, so there is no drawing to count;
+// half a second is fifteen frames.
+TEST(FrameStats, HeadlessRunDrawsOnlyWhenAsked) {
+    mj::testing::TempAssets dir;
+    std::vector<nlohmann::json> lines = RunGame(dir, "wait 5\n", "--max-seconds 0.5");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["frames"], 15);
+    EXPECT_EQ(lines[0]["render_max_ms"], 0.0);
 }
 
 }  // namespace
