@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "FrameStats.h"
 #include "audio/WavWriter.h"
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
@@ -29,6 +30,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
     if (options.autoplay) _bot = std::make_unique<AutoplayBot>(engine, options.seed);
     if (!options.audioOut.empty()) _wav = std::make_unique<WavWriter>(options.audioOut, 44100);
     if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir);
+    if (!options.frameStats.empty()) _stats = std::make_unique<FrameStats>(options.frameStats);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;
@@ -64,10 +66,28 @@ void HeadlessRunner::StepAudio() {
     if (_wav) _wav->Append(_audio.data(), AUDIO_FRAMES_PER_STEP);
 }
 
-void HeadlessRunner::SaveShots() {
-    if (_shots.empty()) return;
+// The draw list and its drawing both count as the frame's rendering.
+void HeadlessRunner::Draw() {
+    double start = CpuMilliseconds();
     _engine.Collect(_queue);
     _renderer->Render(_queue);
+    _drawn = true;
+    if (_stats) _stats->Rendered(CpuMilliseconds() - start);
+}
+
+void HeadlessRunner::Step() {
+    double start = CpuMilliseconds();
+    _engine.Frame(STEP);
+    _drawn = false;
+    if (_stats) _stats->Frame(CurrentState(), CpuMilliseconds() - start);
+    StepAudio();
+    if (_options.renderEveryFrame) Draw();
+    SaveShots();
+}
+
+void HeadlessRunner::SaveShots() {
+    if (_shots.empty()) return;
+    if (!_drawn) Draw();
     for (const auto& name : _shots) {
         if (_options.screenshotDir.empty()) continue;
         std::string path = (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string();
@@ -81,14 +101,13 @@ int HeadlessRunner::Run() {
         if (_script) _script->Step(STEP, *this);
         if (_quit) break;
         if (_bot) _bot->Step(STEP);
-        _engine.Frame(STEP);
-        StepAudio();
-        SaveShots();
+        Step();
     }
     if (!_options.screenshotDir.empty()) {
         _shots.push_back("final");
         SaveShots();
     }
+    if (_stats) _stats->Finish();
     _engine.GetTrace().Emit(TraceRecord("quit"));
     return 0;
 }

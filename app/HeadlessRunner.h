@@ -11,6 +11,7 @@
 
 namespace mj {
 
+class FrameStats;
 class OffscreenTarget;
 class SceneRenderer;
 class WavWriter;
@@ -37,6 +38,8 @@ class HeadlessRunner : public ScriptHost {
   private:
     bool Finished() const;
     void StepAudio();
+    void Step();
+    void Draw();
     void SaveShots();
 
     Engine& _engine;
@@ -46,10 +49,12 @@ class HeadlessRunner : public ScriptHost {
     std::unique_ptr<ScriptRunner> _script;
     std::unique_ptr<AutoplayBot> _bot;
     std::unique_ptr<WavWriter> _wav;
+    std::unique_ptr<FrameStats> _stats;
     std::vector<float> _audio;
     std::vector<std::string> _shots;
     RenderQueue _queue;
     bool _quit = false;
+    bool _drawn = false;  // the target holds this frame
 };
 
 }  // namespace mj

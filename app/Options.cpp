@@ -93,6 +93,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.start = value();
         else if (a == "--check-content")
             o.checkContent = true;
+        else if (a == "--frame-stats")
+            o.frameStats = value();
+        else if (a == "--render-every-frame")
+            o.renderEveryFrame = true;
         else
             Fail("unknown option \"" + a + "\"");
     }
@@ -120,6 +124,9 @@ std::string OptionsHelp() {
            "                       as if the scene before had just switched to it\n"
            "  --check-content      build every scene against the content, list what is missing, exit 1 if "
            "any\n"
+           "  --frame-stats FILE   headless: a JSON line per scene visit with its frame count and the CPU\n"
+           "                       time of logic and drawing (p50, p95, max in ms)\n"
+           "  --render-every-frame headless: draw every frame, not only those with a screenshot\n"
            "  --help               this text\n";
 }
 

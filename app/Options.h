@@ -27,6 +27,8 @@ struct Options {
     float maxSeconds = 0;  // game seconds; 0 = no limit
     std::string start;     // a state's name; empty: the main menu
     bool checkContent = false;
+    std::string frameStats;  // JSON lines of frame times per scene visit
+    bool renderEveryFrame = false;
 };
 
 class OptionsError : public std::runtime_error {

@@ -1,9 +1,17 @@
-// Start-up of the game to its first rendered frame, headless, and the process's peak memory.
+// Start-up as a player meets it: a fresh process of the game, to the end of the first frame that
+// shows the menu's content, and that process's peak memory. The game runs headless (no window or
+// sound card here) and draws every frame; the frame to stop at is found once beforehand.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
@@ -12,32 +20,76 @@
 
 namespace {
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
-    std::string data = (std::filesystem::temp_directory_path() / "mj_bench_startup").string();
-    for (auto _ : state) {
-        mj::EngineConfig config;
-        config.assetsDir = MJ_ASSETS_DIR;
-        config.extraSoundDirs.push_back(MJ_GENERATED_SOUNDS_DIR);
-        config.dataDir = data;
-        config.width = 1280;
-        config.height = 720;
-        mj::Engine engine(config);
-        engine.LoadScene();
-        engine.SetGame(std::make_unique<mj::GameManager>(engine.Ads()));
-        engine.Frame(1.0f / 30.0f);
-        mj::OffscreenTarget target(1280, 720);
-        mj::SceneRenderer renderer(target.Renderer(), engine.GetCamera(), 1280, 720, MJ_FONT_FILE);
-        mj::RenderQueue queue;
+constexpr int WIDTH = 1280, HEIGHT = 720;
+constexpr float STEP = 1.0f / 30.0f;
+constexpr int MAX_FRAMES = 300;
+// A black or plain frame holds a colour or two; the menu holds many.
+constexpr size_t CONTENT_COLOURS = 8;
+
+size_t Colours(mj::OffscreenTarget& target) {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < HEIGHT; y += 16)
+        for (int x = 0; x < WIDTH; x += 16) seen.insert(target.PixelAt(x, y) >> 12);
+    return seen.size();
+}
+
+// Frames from start-up to the first that shows the menu's content, drawn the way the game draws them.
+int FramesToContent(const std::string& dataDir) {
+    mj::EngineConfig config;
+    config.assetsDir = MJ_ASSETS_DIR;
+    config.extraSoundDirs.push_back(MJ_GENERATED_SOUNDS_DIR);
+    config.dataDir = dataDir;
+    config.width = WIDTH;
+    config.height = HEIGHT;
+    mj::Engine engine(config);
+    engine.LoadScene();
+    engine.SetGame(std::make_unique<mj::GameManager>(engine.Ads()));
+    mj::OffscreenTarget target(WIDTH, HEIGHT);
+    mj::SceneRenderer renderer(target.Renderer(), engine.GetCamera(), WIDTH, HEIGHT, MJ_FONT_FILE);
+    mj::RenderQueue queue;
+    for (int frame = 1; frame <= MAX_FRAMES; ++frame) {
+        engine.Frame(STEP);
         engine.Collect(queue);
         renderer.Render(queue);
-        benchmark::DoNotOptimize(target.PixelAt(640, 360));
+        if (Colours(target) >= CONTENT_COLOURS) return frame;
+    }
+    return 0;
+}
+
+int RunGame(const std::string& dataDir, int frames) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.9g", double(frames) * double(STEP));
+    std::string cmd = std::string(MJ_EXECUTABLE) + " --headless --render-every-frame --size " +
+                      std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + " --data-dir " + dataDir +
+                      " --max-seconds " + seconds + " >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_FreshProcessToMenuContent(benchmark::State& state) {
+    std::string data = (std::filesystem::temp_directory_path() / "mj_bench_startup").string();
+    int frames = FramesToContent(data);
+    if (frames == 0) {
+        state.SkipWithError("the menu never showed its content");
+        return;
+    }
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        int code = RunGame(data, frames);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (code != 0) {
+            state.SkipWithError("the game failed");
+            break;
+        }
     }
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["frames_to_content"] = frames;
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
     std::filesystem::remove_all(data);
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartupToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshProcessToMenuContent)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -59,3 +59,10 @@ TEST(Options, HelpListsEveryFlag) {
           "--screenshot-dir", "--max-seconds", "--audio-out", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
+
+TEST(Options, ReadsTheFrameStatisticsFlags) {
+    Options o = ParseOptions({"--frame-stats", "stats.jsonl", "--render-every-frame"});
+    EXPECT_EQ(o.frameStats, "stats.jsonl");
+    EXPECT_TRUE(o.renderEveryFrame);
+    EXPECT_FALSE(ParseOptions({}).renderEveryFrame);
+}

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TextPlacement.h"
+
 namespace mj {
 
 namespace {
@@ -151,27 +153,11 @@ void SceneRenderer::Draw(const DrawMesh& mesh) {
 }
 
 void SceneRenderer::Draw(const DrawText& text) {
-    float scale = _mapping.Scale(text.space);
-    int pixelSize = int(std::lround(text.fontSize * scale));
-    Rgba8 color = ToRgba8(text.color);
-    if (color.a == 0) return;
-    TextTextures::Entry* entry = _texts.Get(text.text, pixelSize, color, text.align);
+    TextTextures::Entry* entry = TextPlacement::Texture(_texts, text, _mapping);
     if (!entry) return;
-
-    Vec2 box = text.boxSize * scale;
-    float w = float(entry->width), h = float(entry->height);
-    // Too wide for its box: shrink to fit rather than spill out.
-    if (box.x > 0 && w > box.x) {
-        h *= box.x / w;
-        w = box.x;
-    }
-    float left = text.align == TextAlign::Left    ? -box.x / 2
-                 : text.align == TextAlign::Right ? box.x / 2 - w
-                                                  : -w / 2;
-    Vec2 at = _mapping.ToPixels(text.position, text.space);
-    SDL_FRect dst{at.x + left, at.y - h / 2, w, h};
-    SDL_FPoint centre{-left, h / 2};
-    SDL_RenderCopyExF(_renderer, entry->texture.get(), nullptr, &dst, -text.rotation, &centre, SDL_FLIP_NONE);
+    TextPlacement place = TextPlacement::Of(text, _mapping, entry->width, entry->height);
+    SDL_RenderCopyExF(_renderer, entry->texture.get(), nullptr, &place.dst, -text.rotation, &place.centre,
+                      SDL_FLIP_NONE);
 }
 
 }  // namespace mj
