@@ -177,8 +177,7 @@ TEST_F(RenderFastPaths, PreparedTexturesAreReadyAndKept) {
     EXPECT_EQ(renderer.Sprites().Count(), 2u) << "the shown scene keeps what it was prepared with";
 
     renderer.PrepareTextures(queue);  // the next scene draws neither
-    DrawFrames(int(SpriteTextures::KEEP_FRAMES) + 5);
-    EXPECT_EQ(renderer.Sprites().Count(), 0u);
+    EXPECT_EQ(renderer.Sprites().Count(), 0u) << "dropped before the next scene's are made";
 }
 
 TEST_F(RenderFastPaths, TexturesNoSceneDrawsAreDropped) {
@@ -188,6 +187,34 @@ TEST_F(RenderFastPaths, TexturesNoSceneDrawsAreDropped) {
     queue.Clear();
     DrawFrames(int(SpriteTextures::KEEP_FRAMES) + 2);
     EXPECT_EQ(renderer.Sprites().Count(), 0u);
+}
+
+// A resize changes every sprite's size at once: the next frame shows them from the rasters they
+// have, and new ones come one a frame, so no frame pays for all of them.
+TEST_F(RenderFastPaths, ResizeRasterisesLazilyOneSpriteAFrame) {
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "s" + std::to_string(i);
+        sprites.push_back(
+            {name, dir.Write(name + ".svg", Svg(64, 64, "<rect width='64' height='64' fill='#fff'/>")), 0.4f,
+             0.4f});
+    }
+    for (int i = 0; i < 4; ++i) queue.Add(Quad(sprites[size_t(i)], {-1.5f + float(i), 0}));
+    for (DrawQuad& q : queue.quads) q.size = {0.4f, 0.4f};
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 4);
+
+    camera.orthographicSize = 0.8f;  // as if the window grew by a quarter
+    std::vector<int> madePerFrame;
+    for (int frame = 0; frame < int(SpriteTextures::SETTLE_FRAMES) + 6; ++frame) {
+        int before = renderer.Sprites().LoadCount();
+        Draw();
+        madePerFrame.push_back(renderer.Sprites().LoadCount() - before);
+    }
+    EXPECT_EQ(madePerFrame[0], 0) << "the first frame after the resize makes nothing";
+    for (int made : madePerFrame) EXPECT_LE(made, 1);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 8) << "each got its new size in the end";
+    EXPECT_EQ(renderer.LastCounts().plainCopies, 4);
 }
 
 // The game prepares a subtree through the platform, without knowing the renderer.

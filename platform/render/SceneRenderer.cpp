@@ -101,6 +101,7 @@ void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
             _sprites.Prepare(*mesh.sprite, int(std::lround(mesh.sprite->width * scale)),
                              int(std::lround(mesh.sprite->height * scale)), Rgba8{});
     }
+    _sprites.FinishPreparing();
     for (const DrawText& text : queue.texts)
         _texts.Get(text.text, int(std::lround(text.fontSize * _mapping.Scale(text.space))),
                    ToRgba8(text.color), text.align);

@@ -145,7 +145,7 @@ SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, int width, int 
     if (exact.texture) return &exact;
     Entry* standIn = StandIn(rasters, tint);
     // One settled raster a frame at most, so a resize spreads its work instead of stalling.
-    if (exact.askedFrames >= SETTLE_FRAMES && _madeThisFrame == 0) return Make(sprite, rasters, exact);
+    if (exact.askedFrames >= SETTLE_FRAMES && _madeThisFrame == 0) return Make(sprite.path, rasters, exact);
     if (standIn) {
         standIn->lastUsed = _frame;
         return standIn;
@@ -153,20 +153,16 @@ SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, int width, int 
     // Nothing to show it with: an untinted raster serves any tint that has not settled yet.
     Entry& untinted = Slot(rasters, w, h, UNTINTED);
     untinted.lastUsed = _frame;
-    return Make(sprite, rasters, untinted);
+    return Make(sprite.path, rasters, untinted);
 }
 
-SpriteTextures::Entry* SpriteTextures::Prepare(const Sprite& sprite, int width, int height, Rgba8 tint) {
+void SpriteTextures::Prepare(const Sprite& sprite, int width, int height, Rgba8 tint) {
     auto [w, h] = Fit(sprite, width, height);
     Rasters& rasters = Of(sprite);
-    if (rasters.failed) return nullptr;
+    if (rasters.failed) return;
     Entry& entry = Slot(rasters, w, h, tint);
     entry.kept = true;
     entry.lastUsed = _frame;
-    if (entry.texture) return &entry;
-    Entry* made = Make(sprite, rasters, entry);
-    --_madeThisFrame;  // preparing has no budget: it runs while the screen is covered
-    return made;
 }
 
 const SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite, int width, int height,
@@ -179,10 +175,10 @@ const SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite, int widt
     return nullptr;
 }
 
-SpriteTextures::Entry* SpriteTextures::Make(const Sprite& sprite, Rasters& rasters, Entry& entry) {
+SpriteTextures::Entry* SpriteTextures::Make(const std::string& path, Rasters& rasters, Entry& entry) {
     ++_loads;
     ++_madeThisFrame;
-    SurfacePtr surface = LoadSurface(sprite.path, rasters.vector, entry.width, entry.height);
+    SurfacePtr surface = LoadSurface(path, rasters.vector, entry.width, entry.height);
     TexturePtr texture;
     if (surface) {
         if (!rasters.vector) entry.width = surface->w, entry.height = surface->h;
@@ -193,7 +189,7 @@ SpriteTextures::Entry* SpriteTextures::Make(const Sprite& sprite, Rasters& raste
     if (!texture) {
         rasters.failed = true;
         rasters.entries.clear();
-        std::fprintf(stderr, "cannot load sprite %s: %s\n", sprite.path.c_str(), SDL_GetError());
+        std::fprintf(stderr, "cannot load sprite %s: %s\n", path.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -208,22 +204,33 @@ void SpriteTextures::StartPreparing() {
         for (Entry& e : rasters.entries) e.kept = false;
 }
 
-void SpriteTextures::EndFrame() {
+void SpriteTextures::FinishPreparing() {
+    DropWhere([](const Entry& e) { return !e.kept; });
+    // Preparing has no budget: it runs while the screen is covered.
+    for (auto& [path, rasters] : _sprites) {
+        for (size_t i = 0; i < rasters.entries.size() && !rasters.failed; ++i)
+            if (!rasters.entries[i].texture) Make(path, rasters, rasters.entries[i]);
+    }
+    _madeThisFrame = 0;
+}
+
+template <class Drop>
+void SpriteTextures::DropWhere(Drop drop) {
     for (auto it = _sprites.begin(); it != _sprites.end();) {
         auto& entries = it->second.entries;
-        entries.erase(
-            std::remove_if(entries.begin(), entries.end(),
-                           [&](const Entry& e) { return !e.kept && _frame - e.lastUsed > KEEP_FRAMES; }),
-            entries.end());
+        entries.erase(std::remove_if(entries.begin(), entries.end(), drop), entries.end());
         if (entries.empty() && !it->second.failed)
             it = _sprites.erase(it);
         else
             ++it;
     }
+}
+
+void SpriteTextures::EndFrame() {
+    DropWhere([&](const Entry& e) { return !e.kept && _frame - e.lastUsed > KEEP_FRAMES; });
     ++_frame;
     _madeThisFrame = 0;
 }
-
 size_t SpriteTextures::Count() const {
     size_t n = 0;
     for (const auto& [path, rasters] : _sprites)

@@ -43,12 +43,15 @@ class SpriteTextures {
     // when it exists or may be made now, else the best one the sprite has (drawn scaled or
     // modulated). Null when the file cannot be loaded (logged once).
     Entry* Get(const Sprite& sprite, int width, int height, Rgba8 tint);
-    // Makes the exact raster now and keeps it until the next Prepare round.
-    Entry* Prepare(const Sprite& sprite, int width, int height, Rgba8 tint);
     // The exact raster if it exists; never loads.
     const Entry* Find(const Sprite& sprite, int width, int height, Rgba8 tint) const;
-    // Forgets which rasters the shown scene was prepared with.
+    // Preparing the next scene, while the screen is covered: StartPreparing, then Prepare for
+    // each thing it draws, then FinishPreparing drops every other raster (before the new ones are
+    // made, so two scenes never take memory at once) and makes those missing. They are kept while
+    // that scene is shown, drawn or not.
     void StartPreparing();
+    void Prepare(const Sprite& sprite, int width, int height, Rgba8 tint);
+    void FinishPreparing();
     // Ends a frame: drops rasters not drawn for KEEP_FRAMES frames and not prepared.
     void EndFrame();
     void Clear() { _sprites.clear(); }
@@ -69,9 +72,11 @@ class SpriteTextures {
 
     std::pair<int, int> Fit(const Sprite& sprite, int width, int height) const;
     Rasters& Of(const Sprite& sprite);
-    Entry* Make(const Sprite& sprite, Rasters& rasters, Entry& entry);
+    Entry* Make(const std::string& path, Rasters& rasters, Entry& entry);
     static Entry& Slot(Rasters& rasters, int width, int height, Rgba8 tint);
     static Entry* StandIn(Rasters& rasters, Rgba8 tint);
+    template <class Drop>
+    void DropWhere(Drop drop);
 
     SDL_Renderer* _renderer;
     int _maxSide = 4096;
