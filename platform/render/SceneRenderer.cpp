@@ -96,10 +96,9 @@ void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
             _sprites.Prepare(*quad.sprite, size.x, size.y, ToRgba8(quad.color));
     }
     for (const DrawMesh& mesh : queue.meshes) {
-        float scale = _mapping.Scale(mesh.space);
-        if (mesh.sprite)
-            _sprites.Prepare(*mesh.sprite, int(std::lround(mesh.sprite->width * scale)),
-                             int(std::lround(mesh.sprite->height * scale)), Rgba8{});
+        if (!mesh.sprite) continue;
+        SDL_Point size = MeshPictureSize(mesh);
+        _sprites.Prepare(*mesh.sprite, size.x, size.y, Rgba8{});
     }
     _sprites.FinishPreparing();
     for (const DrawText& text : queue.texts)
@@ -229,14 +228,18 @@ bool SceneRenderer::DrawVeil(const SDL_Rect& at, Rgba8 colour) {
     return true;
 }
 
+// Triangles stretch their picture anyway, so it is rasterised at the sprite's own size.
+SDL_Point SceneRenderer::MeshPictureSize(const DrawMesh& mesh) const {
+    float scale = _mapping.Scale(mesh.space);
+    return {int(std::lround(mesh.sprite->width * scale)), int(std::lround(mesh.sprite->height * scale))};
+}
+
 void SceneRenderer::Draw(const DrawMesh& mesh) {
     if (mesh.vertices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (mesh.sprite) {
-        float scale = _mapping.Scale(mesh.space);
-        SpriteTextures::Entry* entry =
-            _sprites.Get(*mesh.sprite, int(std::lround(mesh.sprite->width * scale)),
-                         int(std::lround(mesh.sprite->height * scale)), Rgba8{});
+        SDL_Point size = MeshPictureSize(mesh);
+        SpriteTextures::Entry* entry = _sprites.Get(*mesh.sprite, size.x, size.y, Rgba8{});
         if (!entry) return;
         ApplyModulation(*entry, Rgba8{}, true);
         texture = entry->texture.get();

@@ -60,6 +60,7 @@ class SceneRenderer : public TexturePreparer {
     void SetDrawBlend(SDL_BlendMode mode);
     bool DrawVeil(const SDL_Rect& at, Rgba8 colour);
     void DrawFilled(const DrawQuad& quad, const QuadPlacement& place);
+    SDL_Point MeshPictureSize(const DrawMesh& mesh) const;
     void Draw(const DrawMesh& mesh);
     void Draw(const DrawText& text);
 
