@@ -4,7 +4,9 @@
 
 #include "UI/BaseUIManager.h"
 #include "core/Random.h"
+#include "core/Scene.h"
 #include "core/Services.h"
+#include "core/TexturePreparer.h"
 #include "runtime/Trace.h"
 #include "scenes/SpacePool.h"
 #include "shell/GameManager.h"
@@ -47,6 +49,8 @@ void StateController::OnOpaque() {
     }
     leaving.clear();
     if (_controller) _controller->Prepare();
+    // The screen is covered now: make what the next scene draws ready before it shows.
+    if (Scene* scene = Platform().scene) PrepareTexturesOf(scene->Root());
     _uiManager->FadeIn([this] { OnClear(); });
 }
 

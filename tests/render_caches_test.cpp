@@ -24,29 +24,25 @@ class RenderRaster : public RenderFixture {
     Sprite sprite;
 };
 
-TEST_F(RenderRaster, SvgIsRedoneOnlyWhenClearlyLarger) {
-    struct Step {
-        float size;  // world units, at 50 pixels per unit
-        int loads;
-    };
-    for (const Step& s : {
-             Step{1, 1},      // 50 px
-             Step{1, 1},      // again: cached
-             Step{1.15f, 1},  // within the margin
-             Step{0.5f, 1},   // smaller never redoes it
-             Step{1.3f, 2},   // past 1.2x
-             Step{1.3f, 2},
-             Step{3, 3},
-         }) {
-        SCOPED_TRACE(s.size);
-        DrawAtSize(s.size, 3);
-        EXPECT_EQ(renderer.Sprites().LoadCount(), s.loads);
-    }
+// A sprite whose size animates is drawn from the raster it has; a size that stays put for a few
+// frames gets its own exact raster, so it is not redone every frame nor drawn scaled for ever.
+TEST_F(RenderRaster, NewSizeGetsItsRasterOnlyOnceItSettles) {
+    DrawAtSize(1);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+    for (int i = 0; i < 20; ++i) DrawAtSize(1.0f + 0.03f * float(i + 1));
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1) << "a growing sprite is not rasterised every frame";
+    EXPECT_GT(renderer.LastCounts().scaledCopies, 0);
+
+    DrawAtSize(1.9f, SpriteTextures::SETTLE_FRAMES);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 2);
+    EXPECT_EQ(renderer.LastCounts().plainCopies, 1);
+    DrawAtSize(1.9f, 10);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 2) << "once made it is reused";
 }
 
 TEST_F(RenderRaster, RastersStayWithinTwiceTheScreenAndKeepTheirShape) {
     struct Case {
-        float width, height;  // pixels asked for
+        int width, height;  // pixels asked for
         int rasterWidth, rasterHeight;
     };
     Sprite wide{"wide", dir.Write("wide.svg", Svg(64, 32, "<rect width='64' height='32' fill='#fff'/>")), 2,
@@ -58,7 +54,7 @@ TEST_F(RenderRaster, RastersStayWithinTwiceTheScreenAndKeepTheirShape) {
          }) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         SpriteTextures textures(target.Renderer());
-        SpriteTextures::Entry* entry = textures.Get(wide, c.width, c.height);
+        SpriteTextures::Entry* entry = textures.Get(wide, c.width, c.height, Rgba8{});
         ASSERT_NE(entry, nullptr);
         EXPECT_NEAR(entry->width, c.rasterWidth, 1);
         EXPECT_NEAR(entry->height, c.rasterHeight, 1);

@@ -15,6 +15,7 @@ class UiSystem;
 class AdsService;
 class Trace;
 class BindingCheck;
+class TexturePreparer;
 
 // The platform's service locator: what the running engine provides. The engine fills it in
 // when it starts and clears it when it is torn down, so each test can build a fresh one.
@@ -32,6 +33,7 @@ struct Services {
     AdsService* ads = nullptr;
     Trace* trace = nullptr;
     BindingCheck* bindingCheck = nullptr;  // set while a content check runs
+    TexturePreparer* textures = nullptr;   // the running renderer registers itself
 };
 
 Services& Platform();

@@ -12,6 +12,11 @@ struct Rgba8 {
     constexpr uint32_t Packed() const { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
 };
 
+// Same red, green and blue, whatever the alpha.
+constexpr bool SameColour(Rgba8 a, Rgba8 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
 constexpr uint8_t ToByte(float v) {
     return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }

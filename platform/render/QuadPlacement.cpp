@@ -46,6 +46,20 @@ bool IsWholeUv(const Rect& uv) {
     return uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1;
 }
 
+SDL_Rect Snapped(const SDL_FRect& r) {
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    return {x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
+}
+
+SDL_Point PictureSize(const SDL_FRect& dst, const Rect& uv) {
+    if (IsWholeUv(uv)) {
+        SDL_Rect whole = Snapped(dst);
+        return {whole.w, whole.h};
+    }
+    auto side = [](float drawn, float part) { return part > 0 ? int(std::lround(drawn / part)) : 0; };
+    return {side(dst.w, uv.w), side(dst.h, uv.h)};
+}
+
 SDL_Rect SourceRect(const Rect& uv, int textureWidth, int textureHeight) {
     int x0 = int(std::lround(uv.x * textureWidth));
     int x1 = int(std::lround(uv.xMax() * textureWidth));

@@ -25,6 +25,11 @@ struct QuadPlacement {
 };
 
 bool IsWholeUv(const Rect& uv);
+// The rectangle with its edges rounded to whole pixels.
+SDL_Rect Snapped(const SDL_FRect& r);
+// Pixel size of the whole picture whose uv part is drawn over dst, so that the part fills exactly
+// the snapped destination.
+SDL_Point PictureSize(const SDL_FRect& dst, const Rect& uv);
 // The uv part (y from the bottom) as a source rectangle of a texture of the given size.
 SDL_Rect SourceRect(const Rect& uv, int textureWidth, int textureHeight);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "TextPlacement.h"
+#include "core/Services.h"
 
 namespace mj {
 
@@ -10,15 +11,6 @@ namespace {
 
 SDL_Color ToSdl(Rgba8 c) {
     return {c.r, c.g, c.b, c.a};
-}
-
-// Pixel size of the whole picture so that the drawn part gets the pixels it covers, in the sprite's
-// own proportions so one raster serves every draw of it.
-Vec2 RasterSize(const Sprite& sprite, Vec2 drawnPixels, const Rect& uv) {
-    float kx = uv.w > 0 && sprite.width > 0 ? drawnPixels.x / (uv.w * sprite.width) : 0;
-    float ky = uv.h > 0 && sprite.height > 0 ? drawnPixels.y / (uv.h * sprite.height) : 0;
-    float k = std::max(kx, ky);
-    return {sprite.width * k, sprite.height * k};
 }
 
 // True when sorting could not change the order: world before screen, orders never falling within
@@ -42,12 +34,19 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Camera& camera, int w
       _width(width),
       _height(height),
       _sprites(renderer),
-      _texts(renderer, std::move(fontFile)) {}
+      _texts(renderer, std::move(fontFile)) {
+    if (!Platform().textures) Platform().textures = this;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (Platform().textures == this) Platform().textures = nullptr;
+}
 
 void SceneRenderer::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == _renderer) return;
     _renderer = renderer;
     _sprites = SpriteTextures(renderer);
+    _veil.reset();
     _texts.Clear();
     _texts.SetRenderer(renderer);
 }
@@ -57,27 +56,80 @@ void SceneRenderer::SetOutputSize(int width, int height) {
     _height = height;
 }
 
+void SceneRenderer::SetDrawBlend(SDL_BlendMode mode) {
+    if (mode == _drawBlend) return;
+    SDL_SetRenderDrawBlendMode(_renderer, mode);
+    _drawBlend = mode;
+}
+
 void SceneRenderer::Clear() {
     Rgba8 c = ToRgba8(_clearColor);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_renderer);
     // Plain fills and uncoloured meshes blend with the draw mode.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _drawBlend = SDL_BLENDMODE_BLEND;
 }
 
 void SceneRenderer::Render(const RenderQueue& queue) {
     if (!_renderer) return;
     _mapping = PixelMapping::For(*_camera, _width, _height);
+    _counts = {};
     Clear();
     if (AlreadyInOrder(queue.items))
         DrawItems(queue, queue.items);
     else
         DrawItems(queue, queue.Sorted());
     _texts.EndFrame();
+    _sprites.EndFrame();
+}
+
+void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
+    if (!_renderer) return;
+    _mapping = PixelMapping::For(*_camera, _width, _height);
+    _sprites.StartPreparing();
+    // Quads still see-through now are about to fade in, so they are made ready too.
+    for (const DrawQuad& quad : queue.quads) {
+        if (!quad.sprite) continue;
+        QuadPlacement place = QuadPlacement::Of(quad, _mapping);
+        SDL_Point size = PictureSize(place.dst, quad.uv);
+        if (size.x > 0 && size.y > 0 && place.OnScreen(float(_width), float(_height)))
+            _sprites.Prepare(*quad.sprite, size.x, size.y, ToRgba8(quad.color));
+    }
+    for (const DrawMesh& mesh : queue.meshes) {
+        if (!mesh.sprite) continue;
+        SDL_Point size = MeshPictureSize(mesh);
+        _sprites.Prepare(*mesh.sprite, size.x, size.y, Rgba8{});
+    }
+    _sprites.FinishPreparing();
+    for (const DrawText& text : queue.texts)
+        _texts.Get(text.text, int(std::lround(text.fontSize * _mapping.Scale(text.space))),
+                   ToRgba8(text.color), text.align);
+}
+
+// An opaque item over the whole output hides everything drawn before it.
+bool SceneRenderer::Covers(const RenderQueue& queue, const RenderQueue::Item& item) const {
+    if (item.kind != RenderQueue::Item::Quad) return false;
+    const DrawQuad& quad = queue.quads[item.index];
+    Rgba8 tint = ToRgba8(quad.color);
+    if (tint.a != 255) return false;
+    QuadPlacement place = QuadPlacement::Of(quad, _mapping);
+    if (place.angle != 0) return false;
+    SDL_Rect at = Snapped(place.dst);
+    if (at.x > 0 || at.y > 0 || at.x + at.w < _width || at.y + at.h < _height) return false;
+    if (!quad.sprite) return true;
+    if (!IsWholeUv(quad.uv)) return false;
+    const SpriteTextures::Entry* entry = _sprites.Find(*quad.sprite, at.w, at.h, tint);
+    return entry && entry->opaque;
 }
 
 void SceneRenderer::DrawItems(const RenderQueue& queue, const std::vector<RenderQueue::Item>& items) {
-    for (const RenderQueue::Item& item : items) {
+    size_t first = items.size();
+    while (first > 0 && !Covers(queue, items[first - 1])) --first;
+    if (first > 0) --first;
+    _counts.skippedUnderCover = int(first);
+    for (size_t i = first; i < items.size(); ++i) {
+        const RenderQueue::Item& item = items[i];
         switch (item.kind) {
             case RenderQueue::Item::Quad:
                 Draw(queue.quads[item.index]);
@@ -103,43 +155,94 @@ void SceneRenderer::Draw(const DrawQuad& quad) {
 }
 
 void SceneRenderer::DrawSprite(const DrawQuad& quad, const QuadPlacement& place) {
-    Vec2 need = RasterSize(*quad.sprite, {place.dst.w, place.dst.h}, quad.uv);
-    SpriteTextures::Entry* entry = _sprites.Get(*quad.sprite, need.x, need.y);
+    SDL_Point size = PictureSize(place.dst, quad.uv);
+    if (size.x <= 0 || size.y <= 0) return;
+    Rgba8 tint = ToRgba8(quad.color);
+    SpriteTextures::Entry* entry = _sprites.Get(*quad.sprite, size.x, size.y, tint);
     if (!entry) return;
-    ApplyTint(*entry, ToRgba8(quad.color));
-    SDL_Rect src;
-    const SDL_Rect* srcPtr = nullptr;
-    if (!IsWholeUv(quad.uv)) {
-        src = SourceRect(quad.uv, entry->width, entry->height);
-        srcPtr = &src;
+    ApplyModulation(*entry, SameColour(entry->baked, tint) ? Rgba8{255, 255, 255, tint.a} : tint);
+    bool exact = entry->width == size.x && entry->height == size.y;
+    SDL_Rect at = Snapped(place.dst);
+    SDL_Rect src = SourceRect(quad.uv, entry->width, entry->height);
+    // The part keeps its raster's pixel count, so rounding can not make it a scaled copy.
+    if (exact) at = {at.x, at.y, src.w, src.h};
+    Copy(entry->texture.get(), &src, at, place, exact);
+}
+
+void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst,
+                         const QuadPlacement& place, bool exact) {
+    if (place.angle == 0 && place.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(_renderer, texture, src, &dst);
+        ++(exact ? _counts.plainCopies : _counts.scaledCopies);
+        return;
     }
-    SDL_RenderCopyExF(_renderer, entry->texture.get(), srcPtr, &place.dst, place.angle, &place.centre,
-                      place.flip);
+    SDL_FRect at{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
+    SDL_RenderCopyExF(_renderer, texture, src, &at, place.angle, &place.centre, place.flip);
+    ++_counts.turnedCopies;
 }
 
 void SceneRenderer::DrawFilled(const DrawQuad& quad, const QuadPlacement& place) {
     Rgba8 c = ToRgba8(quad.color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     if (place.angle == 0) {
-        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(_renderer, &place.dst);
+        SDL_Rect at = Snapped(place.dst);
+        if (c.a != 255 && DrawVeil(at, c)) return;
+        SetDrawBlend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        ++(c.a == 255 ? _counts.opaqueFills : _counts.blendedFills);
+        SDL_RenderFillRect(_renderer, &at);
         return;
     }
     static constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
     std::array<SDL_FPoint, 4> corners = place.Corners();
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], ToSdl(c), {0, 0}};
+    SetDrawBlend(SDL_BLENDMODE_BLEND);
+    ++_counts.blendedFills;
     SDL_RenderGeometry(_renderer, nullptr, vertices, 4, QUAD_INDICES, 6);
+}
+
+bool SceneRenderer::DrawVeil(const SDL_Rect& at, Rgba8 colour) {
+    SDL_Rect output{0, 0, _width, _height}, shown;
+    if (!SDL_IntersectRect(&at, &output, &shown) || shown.w * shown.h * 4 < _width * _height) return false;
+    if (!_veil || !SameColour(_veilColour, colour)) {
+        // Without an alpha channel, so the copy takes the renderer's fast constant-alpha blend.
+        _veil.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_BGR888, SDL_TEXTUREACCESS_STATIC, VEIL_TILE,
+                                      VEIL_TILE));
+        if (!_veil) return false;
+        std::vector<uint32_t> pixels(size_t(VEIL_TILE * VEIL_TILE),
+                                     uint32_t(colour.b) << 16 | uint32_t(colour.g) << 8 | colour.r);
+        SDL_UpdateTexture(_veil.get(), nullptr, pixels.data(), VEIL_TILE * 4);
+        SDL_SetTextureBlendMode(_veil.get(), SDL_BLENDMODE_BLEND);
+        _veilColour = colour;
+    }
+    SDL_SetTextureAlphaMod(_veil.get(), colour.a);
+    // Tiles copied 1:1 keep the picture small whatever the screen.
+    for (int y = shown.y; y < shown.y + shown.h; y += VEIL_TILE) {
+        for (int x = shown.x; x < shown.x + shown.w; x += VEIL_TILE) {
+            SDL_Rect part{x, y, std::min(VEIL_TILE, shown.x + shown.w - x),
+                          std::min(VEIL_TILE, shown.y + shown.h - y)};
+            SDL_Rect src{0, 0, part.w, part.h};
+            SDL_RenderCopy(_renderer, _veil.get(), &src, &part);
+        }
+    }
+    ++_counts.veils;
+    return true;
+}
+
+// Triangles stretch their picture anyway, so it is rasterised at the sprite's own size.
+SDL_Point SceneRenderer::MeshPictureSize(const DrawMesh& mesh) const {
+    float scale = _mapping.Scale(mesh.space);
+    return {int(std::lround(mesh.sprite->width * scale)), int(std::lround(mesh.sprite->height * scale))};
 }
 
 void SceneRenderer::Draw(const DrawMesh& mesh) {
     if (mesh.vertices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (mesh.sprite) {
-        float scale = _mapping.Scale(mesh.space);
-        SpriteTextures::Entry* entry =
-            _sprites.Get(*mesh.sprite, mesh.sprite->width * scale, mesh.sprite->height * scale);
+        SDL_Point size = MeshPictureSize(mesh);
+        SpriteTextures::Entry* entry = _sprites.Get(*mesh.sprite, size.x, size.y, Rgba8{});
         if (!entry) return;
-        ApplyTint(*entry, Rgba8{});
+        ApplyModulation(*entry, Rgba8{}, true);
         texture = entry->texture.get();
     }
     _vertices.clear();
@@ -148,6 +251,7 @@ void SceneRenderer::Draw(const DrawMesh& mesh) {
         _vertices.push_back({{p.x, p.y}, ToSdl(ToRgba8(v.color)), {v.uv.x, 1 - v.uv.y}});
     }
     const int* indices = mesh.indices.empty() ? nullptr : mesh.indices.data();
+    SetDrawBlend(SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), int(_vertices.size()), indices,
                        int(mesh.indices.size()));
 }
@@ -156,8 +260,17 @@ void SceneRenderer::Draw(const DrawText& text) {
     TextTextures::Entry* entry = TextPlacement::Texture(_texts, text, _mapping);
     if (!entry) return;
     TextPlacement place = TextPlacement::Of(text, _mapping, entry->width, entry->height);
+    // Unrotated at its own size (not shrunk into its box): a plain copy.
+    if (text.rotation == 0 && place.dst.w == float(entry->width) && place.dst.h == float(entry->height)) {
+        SDL_Rect whole{int(std::lround(place.dst.x)), int(std::lround(place.dst.y)), entry->width,
+                       entry->height};
+        SDL_RenderCopy(_renderer, entry->texture.get(), nullptr, &whole);
+        ++_counts.plainCopies;
+        return;
+    }
     SDL_RenderCopyExF(_renderer, entry->texture.get(), nullptr, &place.dst, -text.rotation, &place.centre,
                       SDL_FLIP_NONE);
+    ++_counts.turnedCopies;
 }
 
 }  // namespace mj

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ColorBytes.h"
 #include "SdlHandles.h"
@@ -10,44 +12,83 @@
 
 namespace mj {
 
-// Sprite pictures as textures of one renderer, one per file. SVGs are rasterised at the size the
-// screen needs and redone only when a clearly larger size is asked for.
+// Sprite pictures as textures of one renderer. Each raster has the exact pixel size it is drawn at
+// and its constant tint baked in, because the software renderer is fast only when it copies 1:1
+// without colour modulation. A size or tint that keeps changing (a pop-in, a colour pulse) is drawn
+// from a raster the sprite already has until it settles, so animation never rasterises every frame.
 class SpriteTextures {
   public:
-    // A bigger raster is made only past this factor, so slow zooms do not redo it every frame.
-    static constexpr float GROW_FACTOR = 1.2f;
+    // Frames a size or tint must be asked for in a row before it gets its own raster.
+    static constexpr uint32_t SETTLE_FRAMES = 8;
+    // Frames an unused raster stays, unless the scene now shown was prepared with it.
+    static constexpr uint32_t KEEP_FRAMES = 150;
     // Rasters are at most this many times the output's larger side.
     static constexpr int SCREEN_FACTOR = 2;
 
     struct Entry {
         TexturePtr texture;
-        int width = 0, height = 0;
-        bool vector = false;
-        bool failed = false;
-        Rgba8 tint{};
+        int width = 0, height = 0;  // drawn from the texture's top-left corner, which may be larger
+        Rgba8 baked{};              // the tint multiplied into the pixels (alpha unused)
+        bool opaque = false;
+        uint32_t lastUsed = 0;
+        uint32_t askedFrames = 0;  // frames in a row this size was asked for before it had a raster
+        bool kept = false;         // prepared for the scene now shown
+        Rgba8 modulation{};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
 
     explicit SpriteTextures(SDL_Renderer* renderer);
 
-    // The texture for the sprite, rasterised to at least about pixelWidth x pixelHeight for the
-    // whole picture (within SCREEN_FACTOR times the output's larger side); null when the file
-    // cannot be loaded (logged once).
-    Entry* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
-    void Clear() { _entries.clear(); }
+    // The raster to draw the whole sprite at width x height pixels tinted by tint: the exact one
+    // when it exists or may be made now, else the best one the sprite has (drawn scaled or
+    // modulated). Null when the file cannot be loaded (logged once).
+    Entry* Get(const Sprite& sprite, int width, int height, Rgba8 tint);
+    // The exact raster if it exists; never loads.
+    const Entry* Find(const Sprite& sprite, int width, int height, Rgba8 tint) const;
+    // Preparing the next scene, while the screen is covered: StartPreparing, then Prepare for
+    // each thing it draws, then FinishPreparing drops every other raster (before the new ones are
+    // made, so two scenes never take memory at once) and makes those missing. They are kept while
+    // that scene is shown, drawn or not.
+    void StartPreparing();
+    void Prepare(const Sprite& sprite, int width, int height, Rgba8 tint);
+    void FinishPreparing();
+    // Ends a frame: drops rasters not drawn for KEEP_FRAMES frames and not prepared.
+    void EndFrame();
+    void Clear() { _sprites.clear(); }
+
     // How many times a file was loaded or rasterised.
     int LoadCount() const { return _loads; }
+    // Rasters held, over every sprite.
+    size_t Count() const;
+    // The size a raster of width x height gets: within SCREEN_FACTOR times the screen, same shape.
+    std::pair<int, int> RasterSize(int width, int height) const;
 
   private:
-    bool Load(const Sprite& sprite, Entry& entry, int width, int height);
-    std::pair<int, int> RasterSize(float pixelWidth, float pixelHeight) const;
+    struct Rasters {
+        std::vector<Entry> entries;
+        bool vector = false;
+        bool failed = false;
+    };
+
+    std::pair<int, int> Fit(const Sprite& sprite, int width, int height) const;
+    Rasters& Of(const Sprite& sprite);
+    Entry* Make(const std::string& path, Rasters& rasters, Entry& entry);
+    static Entry& Slot(Rasters& rasters, int width, int height, Rgba8 tint);
+    static Entry* StandIn(Rasters& rasters, Rgba8 tint);
+    template <class Drop>
+    void DropWhere(Drop drop);
 
     SDL_Renderer* _renderer;
     int _maxSide = 4096;
     int _loads = 0;
-    std::unordered_map<std::string, Entry> _entries;
+    uint32_t _frame = 1;
+    int _madeThisFrame = 0;
+    std::unordered_map<std::string, Rasters> _sprites;
 };
 
-// Sets the texture's colour and alpha modulation unless it already has it.
-void ApplyTint(SpriteTextures::Entry& entry, Rgba8 tint);
+// Sets the texture's colour and alpha modulation and its blend mode unless it already has them:
+// a raster without transparency drawn at full alpha needs no blending, unless alwaysBlend (for
+// meshes, whose vertex colours may be see-through).
+void ApplyModulation(SpriteTextures::Entry& entry, Rgba8 modulation, bool alwaysBlend = false);
 
 }  // namespace mj

@@ -42,16 +42,21 @@ bool TextTextures::OpenFont() {
 
 TextTextures::Entry* TextTextures::Get(std::string_view text, int pixelSize, Rgba8 color, TextAlign align) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    KeyView view{text, pixelSize, color.Packed(), align};
+    // Alpha is modulation, so a fading label keeps its one texture.
+    Rgba8 solid{color.r, color.g, color.b, 255};
+    KeyView view{text, pixelSize, solid.Packed(), align};
     auto found = _entries.find(view);
     if (found == _entries.end()) {
         if (!OpenFont()) return nullptr;
-        Entry made = Render(text, pixelSize, color, align);
+        Entry made = Render(text, pixelSize, solid, align);
         if (!made.texture) return nullptr;
         found = _entries.emplace(Key{std::string(text), pixelSize, view.color, align}, std::move(made)).first;
     }
-    found->second.lastUsed = _frame;
-    return &found->second;
+    Entry& entry = found->second;
+    entry.lastUsed = _frame;
+    if (entry.alpha != color.a) SDL_SetTextureAlphaMod(entry.texture.get(), color.a);
+    entry.alpha = color.a;
+    return &entry;
 }
 
 TextTextures::Entry TextTextures::Render(std::string_view text, int pixelSize, Rgba8 color, TextAlign align) {
@@ -65,7 +70,6 @@ TextTextures::Entry TextTextures::Render(std::string_view text, int pixelSize, R
     entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!entry.texture) return {};
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(entry.texture.get(), color.a);
     entry.width = surface->w;
     entry.height = surface->h;
     return entry;

@@ -22,6 +22,7 @@ class TextTextures {
         TexturePtr texture;
         int width = 0, height = 0;
         uint32_t lastUsed = 0;
+        uint8_t alpha = 255;
     };
 
     TextTextures(SDL_Renderer* renderer, std::string fontFile);

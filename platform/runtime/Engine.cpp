@@ -7,6 +7,7 @@
 #include "content/CoreReaders.h"
 #include "content/SceneLoader.h"
 #include "core/Services.h"
+#include "core/TexturePreparer.h"
 #include "fx/FxReaders.h"
 #include "fx/ParticleEmitter.h"
 #include "physics/PhysicsReaders.h"
@@ -70,12 +71,7 @@ void Engine::Frame(float realDeltaSeconds) {
 
 void Engine::Collect(RenderQueue& queue) {
     queue.Clear();
-    _scene.Root().Visit([&](Node& node) {
-        if (!node.ActiveSelf()) return false;
-        for (auto& c : node.Components())
-            if (c->enabled) c->Draw(queue);
-        return true;
-    });
+    CollectDraws(_scene.Root(), queue);
 }
 
 std::optional<Vec2> Engine::NodeScreenPosition(const std::string& path) {

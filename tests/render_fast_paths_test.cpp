@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "core/Node.h"
+#include "core/Services.h"
+#include "core/SpriteRenderer.h"
+#include "core/TexturePreparer.h"
+#include "render_fixture.h"
+
+using namespace mj;
+using namespace mj::testing;
+
+namespace {
+
+// Sprites of 64 px drawn in the 200 x 100 image at 50 px per unit.
+class RenderFastPaths : public RenderFixture {
+  protected:
+    RenderFastPaths()
+        : dot{"dot", dir.Write("dot.svg", Svg(64, 64, "<circle cx='32' cy='32' r='30' fill='#fff'/>")), 1, 1},
+          block{"block", dir.Write("block.svg", Svg(64, 64, "<rect width='64' height='64' fill='#8cf'/>")), 1,
+                1} {}
+
+    static DrawQuad Quad(const Sprite& s, Vec2 at = {0, 0}, Color color = Color::White()) {
+        DrawQuad q = Filled(at, {1, 1}, color);
+        q.sprite = &s;
+        return q;
+    }
+
+    void DrawFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Draw();
+    }
+
+    const SceneRenderer::Counts& Counts() const { return renderer.LastCounts(); }
+
+    Sprite dot, block;
+};
+
+TEST_F(RenderFastPaths, SpriteAtItsRasterSizeIsAPlainCopyUnlessTurnedOrMirrored) {
+    struct Case {
+        const char* what;
+        float rotation;
+        Vec2 size;
+        int plain, turned;
+    };
+    for (const Case& c : {
+             Case{"upright", 0, {1, 1}, 1, 0},
+             Case{"upright at an odd size", 0, {0.737f, 0.737f}, 1, 0},
+             Case{"turned", 30, {1, 1}, 0, 1},
+             Case{"mirrored", 0, {-1, 1}, 0, 1},
+         }) {
+        SCOPED_TRACE(c.what);
+        // First sight of each, so no raster of another size stands in.
+        Sprite fresh{c.what,
+                     dir.Write(std::string(c.what) + ".svg", Svg(64, 64, "<circle cx='32' cy='32' r='30'/>")),
+                     1, 1};
+        queue.Clear();
+        DrawQuad q = Quad(fresh);
+        q.rotation = c.rotation;
+        q.size = c.size;
+        queue.Add(q);
+        Draw();
+        EXPECT_EQ(Counts().plainCopies, c.plain);
+        EXPECT_EQ(Counts().turnedCopies, c.turned);
+        EXPECT_EQ(Counts().scaledCopies, 0);
+    }
+}
+
+TEST_F(RenderFastPaths, OpaqueFillsDoNotBlendAndSeeThroughOnesDo) {
+    queue.Add(Filled({0, 0}, {4, 2}, {1, 0, 0, 1}));
+    queue.Add(Filled({-1, 0}, {0.5f, 0.5f}, {0, 0, 1, 1}));
+    queue.Add(Filled({1, 0}, {0.5f, 0.5f}, {0, 0, 1, 0.5f}));
+    Draw();
+    EXPECT_EQ(Counts().opaqueFills, 2);
+    EXPECT_EQ(Counts().blendedFills, 1);
+    EXPECT_TRUE(Near(At(50, 50), BLUE));
+    EXPECT_TRUE(Near(At(150, 50), {128, 0, 128, 255})) << Describe(At(150, 50));
+}
+
+// The fade between scenes: at full alpha nothing under it is drawn, nor even rasterised; part way
+// it is a solid picture copied with constant alpha, which must look like the blended fill.
+TEST_F(RenderFastPaths, FadeHidesWhatIsUnderItAndBlendsLikeAFill) {
+    queue.Add(Filled({0, 0}, {4, 2}, {1, 1, 1, 1}));
+    queue.Add(Quad(dot));
+    DrawQuad fade = Filled({100, 50}, {200, 100}, {0, 0, 0, 1}, 10);
+    fade.space = RenderSpace::Screen;
+    queue.Add(fade);
+    Draw();
+    EXPECT_EQ(Counts().skippedUnderCover, 2);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 0);
+    EXPECT_TRUE(Near(At(100, 50), BLACK));
+
+    queue.Clear();
+    queue.Add(Filled({0, 0}, {4, 2}, {1, 1, 1, 1}));
+    fade.color.a = 0.5f;
+    queue.Add(fade);
+    Draw();
+    EXPECT_EQ(Counts().skippedUnderCover, 0);
+    EXPECT_EQ(Counts().veils, 1);
+    EXPECT_TRUE(Near(At(100, 50), {128, 128, 128, 255}, 2)) << Describe(At(100, 50));
+}
+
+TEST_F(RenderFastPaths, OpaqueFullScreenSpriteHidesWhatIsUnderIt) {
+    Sprite wide{"wide", dir.Write("wide.svg", Svg(128, 64, "<rect width='128' height='64' fill='#8cf'/>")), 4,
+                2};
+    DrawQuad back = Quad(wide);
+    back.size = {4, 2};
+    queue.Add(Filled({0, 0}, {1, 1}, {1, 0, 0, 1}));
+    queue.Add(back);
+    Draw();  // first sight: the raster is made, so its opacity is not known yet
+    Draw();
+    EXPECT_EQ(Counts().skippedUnderCover, 1);
+    EXPECT_TRUE(Near(At(100, 50), {136, 204, 255, 255})) << Describe(At(100, 50));
+
+    queue.quads[1].color.a = 0.5f;
+    Draw();
+    EXPECT_EQ(Counts().skippedUnderCover, 0) << "see-through, it hides nothing";
+    EXPECT_TRUE(Near(At(100, 50), {196, 102, 128, 255}, 3)) << Describe(At(100, 50));
+}
+
+// A constant tint is multiplied into the raster once it has stayed a few frames; the pixels
+// must be those the colour modulation gave on the first frames.
+TEST_F(RenderFastPaths, BakedTintLooksLikeModulation) {
+    Color tint{0.9f, 0.5f, 0.2f, 0.8f};
+    queue.Add(Filled({0, 0}, {4, 2}, {0.2f, 0.6f, 0.4f, 1}));
+    queue.Add(Quad(block, {-1, 0}, tint));
+    queue.Add(Quad(dot, {1, 0}, tint));
+    Draw();
+    std::vector<Rgba8> modulated;
+    for (int x = 0; x < W; ++x) modulated.push_back(At(x, 50));
+    EXPECT_EQ(renderer.Sprites().Find(block, 50, 50, ToRgba8(tint)), nullptr) << "not baked on first sight";
+
+    DrawFrames(int(SpriteTextures::SETTLE_FRAMES) + 2);
+    EXPECT_NE(renderer.Sprites().Find(block, 50, 50, ToRgba8(tint)), nullptr);
+    EXPECT_NE(renderer.Sprites().Find(dot, 50, 50, ToRgba8(tint)), nullptr);
+    for (int x = 0; x < W; ++x) EXPECT_TRUE(Near(At(x, 50), modulated[size_t(x)], 2)) << "at x " << x;
+}
+
+// Squashed out of its shape, a sprite is stretched from a raster of its own shape, not cropped.
+TEST_F(RenderFastPaths, SpriteOutOfItsShapeIsStretched) {
+    Sprite halves{"halves",
+                  dir.Write("halves.svg", Svg(64, 64,
+                                              "<rect width='64' height='32' fill='#f00'/>"
+                                              "<rect y='32' width='64' height='32' fill='#00f'/>")),
+                  1, 1};
+    DrawQuad q = Quad(halves);
+    q.size = {1, 2};
+    queue.Add(q);
+    DrawFrames(int(SpriteTextures::SETTLE_FRAMES) + 1);
+    EXPECT_TRUE(Near(At(100, 90), RED)) << Describe(At(100, 90));
+    EXPECT_TRUE(Near(At(100, 10), BLUE)) << Describe(At(100, 10));
+}
+
+TEST_F(RenderFastPaths, ColourThatKeepsChangingIsModulatedNotRasterisedEachFrame) {
+    queue.Add(Quad(dot));
+    Draw();
+    for (int i = 0; i < 30; ++i) {
+        queue.quads[0].color = {1, 1.0f - 0.02f * float(i), 1, 1};
+        Draw();
+    }
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+}
+
+// At the opaque moment of a switch the next scene's textures are made, so its first visible frame
+// makes none, and they stay while that scene is shown even if not drawn for a while.
+TEST_F(RenderFastPaths, PreparedTexturesAreReadyAndKept) {
+    queue.Add(Quad(dot, {-1, 0}, {1, 0.5f, 0.5f, 1}));
+    queue.Add(Quad(block, {1, 0}));
+    renderer.PrepareTextures(queue);
+    int prepared = renderer.Sprites().LoadCount();
+    EXPECT_EQ(prepared, 2);
+
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), prepared) << "the first frame rasterises nothing";
+    EXPECT_EQ(Counts().plainCopies, 2);
+
+    queue.Clear();
+    DrawFrames(int(SpriteTextures::KEEP_FRAMES) + 5);
+    EXPECT_EQ(renderer.Sprites().Count(), 2u) << "the shown scene keeps what it was prepared with";
+
+    renderer.PrepareTextures(queue);  // the next scene draws neither
+    EXPECT_EQ(renderer.Sprites().Count(), 0u) << "dropped before the next scene's are made";
+}
+
+TEST_F(RenderFastPaths, TexturesNoSceneDrawsAreDropped) {
+    queue.Add(Quad(dot));
+    DrawFrames(10);
+    EXPECT_EQ(renderer.Sprites().Count(), 1u);
+    queue.Clear();
+    DrawFrames(int(SpriteTextures::KEEP_FRAMES) + 2);
+    EXPECT_EQ(renderer.Sprites().Count(), 0u);
+}
+
+// A resize changes every sprite's size at once: the next frame shows them from the rasters they
+// have, and new ones come one a frame, so no frame pays for all of them.
+TEST_F(RenderFastPaths, ResizeRasterisesLazilyOneSpriteAFrame) {
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "s" + std::to_string(i);
+        sprites.push_back(
+            {name, dir.Write(name + ".svg", Svg(64, 64, "<rect width='64' height='64' fill='#fff'/>")), 0.4f,
+             0.4f});
+    }
+    for (int i = 0; i < 4; ++i) queue.Add(Quad(sprites[size_t(i)], {-1.5f + float(i), 0}));
+    for (DrawQuad& q : queue.quads) q.size = {0.4f, 0.4f};
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 4);
+
+    camera.orthographicSize = 0.8f;  // as if the window grew by a quarter
+    std::vector<int> madePerFrame;
+    for (int frame = 0; frame < int(SpriteTextures::SETTLE_FRAMES) + 6; ++frame) {
+        int before = renderer.Sprites().LoadCount();
+        Draw();
+        madePerFrame.push_back(renderer.Sprites().LoadCount() - before);
+    }
+    EXPECT_EQ(madePerFrame[0], 0) << "the first frame after the resize makes nothing";
+    for (int made : madePerFrame) EXPECT_LE(made, 1);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 8) << "each got its new size in the end";
+    EXPECT_EQ(renderer.LastCounts().plainCopies, 4);
+}
+
+// The game prepares a subtree through the platform, without knowing the renderer.
+TEST_F(RenderFastPaths, SubtreeIsPreparedThroughThePlatform) {
+    ASSERT_EQ(Platform().textures, &renderer);
+    auto shared = std::make_shared<const Sprite>(dot);
+    Node root("root");
+    Node& shown = root.AddChild(std::make_unique<Node>("shown"));
+    shown.AddComponent<SpriteRenderer>().sprite = shared;
+    PrepareTexturesOf(root);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+}
+
+}  // namespace
