@@ -1,0 +1,146 @@
+// Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
+// switch kept across a reload, and the turn-the-device picture when upright.
+// Usage: node web/test/play.mjs SITE_DIR OUT_DIR   (playwright-core on NODE_PATH)
+import { createRequire } from 'node:module';
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+const [site, out] = process.argv.slice(2);
+fs.mkdirSync(out, { recursive: true });
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.svg': 'image/svg+xml', '.data': 'application/octet-stream' };
+
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const file = path.join(dir, 'chromium');
+    if (fs.existsSync(file)) return file;
+  }
+  throw new Error('chromium is not on PATH (or set CHROMIUM)');
+}
+
+// Trace lines from the page's console, with waits on them.
+class Trace {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    page.on('console', (msg) => {
+      const text = msg.text();
+      if (!text.startsWith('{"t"')) { if (msg.type() === 'error') console.log('  page:', text); return; }
+      const record = JSON.parse(text);
+      record.at = Date.now();
+      this.lines.push(record);
+      this.waiters = this.waiters.filter((w) => !(w.match(record) && (w.resolve(record), true)));
+    });
+  }
+  wait(what, match, seconds = 20) {
+    const found = this.lines.find(match);
+    if (found) return Promise.resolve(found);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error('no trace line: ' + what)), seconds * 1000);
+      this.waiters.push({ match, resolve: (r) => { clearTimeout(timer); resolve(r); } });
+    });
+  }
+  state(name) { return this.wait('state ' + name, (r) => r.ev === 'state' && r.name === name); }
+  clear() { this.lines = []; }
+}
+
+async function tapNode(page, nodePath) {
+  const point = await page.evaluate((p) => {
+    const answer = Module.ccall('mj_web_node_position', 'string', ['string'], [p]);
+    if (!answer) return null;
+    const [x, y] = answer.split(',').map(Number);
+    const canvas = document.getElementById('canvas');
+    const scale = canvas.width / canvas.clientWidth;
+    return { x: x / scale, y: (canvas.height - y) / scale };
+  }, nodePath);
+  if (!point) throw new Error('no node ' + nodePath);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+const pause = (s) => new Promise((r) => setTimeout(r, s * 1000));
+
+async function playDevice(browser, base, device) {
+  const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.scale,
+    isMobile: device.mobile, hasTouch: true });
+  const page = await context.newPage();
+  const trace = new Trace(page);
+  const report = { device: device.name };
+  const start = Date.now();
+  await page.goto(base + '/?trace');
+  await trace.state('MainMenuState');
+  report.menuMs = Date.now() - start;
+  await pause(2);
+  await page.screenshot({ path: path.join(out, device.name + '-menu.png') });
+  const musicBefore = trace.lines.some((r) => r.ev === 'music' && r.action === 'start');
+
+  await tapNode(page, 'UI/MainPage/SaveArea/MusicButton');
+  const saved = await trace.wait('save after the music switch', (r) => r.ev === 'save');
+  await tapNode(page, 'UI/MainPage/SaveArea/PlayButton');
+  await trace.state('EngineeringState');
+  await pause(4);
+  await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Right');
+  await pause(1.5);
+  await page.screenshot({ path: path.join(out, device.name + '-hangar.png') });
+  trace.clear();
+  await tapNode(page, 'UI/EngineeringPage/SafeArea/HomeButton');
+  await trace.wait('home from the hangar', (r) => r.ev === 'state' && r.name === 'MainMenuState');
+
+  trace.clear();
+  await page.reload();
+  await trace.wait('menu after the reload', (r) => r.ev === 'state' && r.name === 'MainMenuState');
+  await pause(2);
+  const musicAfter = trace.lines.some((r) => r.ev === 'music' && r.action === 'start');
+  if (musicAfter === musicBefore)
+    throw new Error(device.name + ': the music switch was not kept across the reload (' + saved.value + ')');
+
+  await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
+  await pause(0.5);
+  const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  await page.screenshot({ path: path.join(out, device.name + '-portrait.png') });
+  if (!turnShown) throw new Error(device.name + ': no turn-the-device picture in portrait');
+  await context.close();
+  return report;
+}
+
+const DEVICES = [
+  { name: 'phone', viewport: { width: 844, height: 390 }, scale: 2, mobile: true },
+  { name: 'phone-hd', viewport: { width: 1280, height: 720 }, scale: 1, mobile: true },
+  { name: 'tablet', viewport: { width: 1024, height: 768 }, scale: 1, mobile: true },
+];
+
+const server = await serve();
+const base = 'http://127.0.0.1:' + server.address().port;
+const browser = await chromium.launch({ executablePath: findChromium(),
+  args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'] });
+let passed = 0, failed = 0;
+for (const device of DEVICES) {
+  try {
+    const report = await playDevice(browser, base, device);
+    console.log('ok', device.name, 'menu after', report.menuMs, 'ms');
+    passed++;
+  } catch (e) {
+    console.log('FAILED', device.name, e.message);
+    failed++;
+  }
+}
+await browser.close();
+server.close();
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
