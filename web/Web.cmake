@@ -2,7 +2,7 @@
 # page in ${MJ_SITE_DIR}. Included only by the Emscripten build.
 set(MJ_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the web build puts the site")
 set(MJ_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/web)
-# The sounds travel as recipes and are rendered on the device (web/SoundBaker).
+# The sounds travel as their recipes (in assets/sounds/recipes) and are rendered on the device.
 target_sources(moonjourney PRIVATE ${MJ_WEB_DIR}/SoundBaker.cpp)
 target_link_libraries(moonjourney PRIVATE mj_sfxsynth)
 set_target_properties(moonjourney PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${MJ_SITE_DIR})
@@ -16,10 +16,8 @@ target_link_options(moonjourney PRIVATE
   -lidbfs.js
   "SHELL:--js-library ${MJ_WEB_DIR}/library.js"
   "SHELL:--pre-js ${MJ_WEB_DIR}/pre.js"
-  "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/recipes"
   "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/README.md"
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/share/moonjourney/assets"
-  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/recipes@/share/moonjourney/recipes"
   "SHELL:--preload-file ${MJ_FONT_FILE}@/share/moonjourney/fonts/ComicNeue-Bold.otf")
 set_property(TARGET moonjourney APPEND PROPERTY LINK_DEPENDS ${MJ_WEB_DIR}/library.js ${MJ_WEB_DIR}/pre.js)
 set(MJ_WEB_PAGE_FILES index.html page.js page.css turn.svg)

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
         page = std::make_unique<WebPage>();
         page->options = mj::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         mj::ContentPaths paths = mj::FindContentPaths(mj::ExecutableDir());
-        page->baker = std::make_unique<mj::SoundBaker>(std::filesystem::path(paths.assetsDir) / "../recipes",
-                                                       paths.soundsDir);
+        page->baker = std::make_unique<mj::SoundBaker>(
+            std::filesystem::path(paths.assetsDir) / "sounds/recipes", paths.soundsDir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "moonjourney: %s\n", e.what());
         return 1;

@@ -73,6 +73,24 @@ async function tapNode(page, nodePath) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
+// Frame intervals the page sees over a while, in ms: mean and the slowest twentieth.
+async function frameTimes(page, seconds) {
+  return page.evaluate((ms) => new Promise((resolve) => {
+    const times = [];
+    let last = performance.now();
+    const end = last + ms;
+    function tick(now) {
+      times.push(now - last);
+      last = now;
+      if (now < end) return requestAnimationFrame(tick);
+      times.sort((a, b) => a - b);
+      resolve({ mean: +(times.reduce((a, b) => a + b, 0) / times.length).toFixed(2),
+        p95: +times[Math.floor(times.length * 0.95)].toFixed(2) });
+    }
+    requestAnimationFrame(tick);
+  }), seconds * 1000);
+}
+
 const pause = (s) => new Promise((r) => setTimeout(r, s * 1000));
 
 async function playDevice(browser, base, device) {
@@ -83,9 +101,11 @@ async function playDevice(browser, base, device) {
   const report = { device: device.name };
   const start = Date.now();
   await page.goto(base + '/?trace');
-  await trace.state('MainMenuState');
-  report.menuMs = Date.now() - start;
+  const menu = await trace.state('MainMenuState');
+  report.firstTraceMs = trace.lines[0].at - start;
+  report.menuMs = menu.at - start;
   await pause(2);
+  report.menuFrames = await frameTimes(page, 3);
   await page.screenshot({ path: path.join(out, device.name + '-menu.png') });
   const musicBefore = trace.lines.some((r) => r.ev === 'music' && r.action === 'start');
 
@@ -96,6 +116,7 @@ async function playDevice(browser, base, device) {
   await pause(4);
   await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Right');
   await pause(1.5);
+  report.hangarFrames = await frameTimes(page, 3);
   await page.screenshot({ path: path.join(out, device.name + '-hangar.png') });
   trace.clear();
   await tapNode(page, 'UI/EngineeringPage/SafeArea/HomeButton');
@@ -133,7 +154,7 @@ let passed = 0, failed = 0;
 for (const device of DEVICES) {
   try {
     const report = await playDevice(browser, base, device);
-    console.log('ok', device.name, 'menu after', report.menuMs, 'ms');
+    console.log('ok', JSON.stringify(report));
     passed++;
   } catch (e) {
     console.log('FAILED', device.name, e.message);
