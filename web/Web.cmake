@@ -20,7 +20,7 @@ target_link_options(moonjourney PRIVATE
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/share/moonjourney/assets"
   "SHELL:--preload-file ${MJ_FONT_FILE}@/share/moonjourney/fonts/ComicNeue-Bold.otf")
 set_property(TARGET moonjourney APPEND PROPERTY LINK_DEPENDS ${MJ_WEB_DIR}/library.js ${MJ_WEB_DIR}/pre.js)
-set(MJ_WEB_PAGE_FILES index.html page.js page.css turn.svg)
+set(MJ_WEB_PAGE_FILES index.html page.js page.css turn.svg icon.svg manifest.webmanifest sw.js)
 foreach(file IN LISTS MJ_WEB_PAGE_FILES)
   configure_file(${MJ_WEB_DIR}/${file} ${MJ_SITE_DIR}/${file} COPYONLY)
 endforeach()

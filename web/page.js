@@ -43,6 +43,9 @@
   }
   ['touchend', 'mouseup', 'keydown'].forEach(function (type) { document.addEventListener(type, resumeSound, true); });
 
+  // Once visited, the site plays offline.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
+
   document.addEventListener('visibilitychange', updatePause);
   addEventListener('resize', updatePause);
   // Long presses, pinches and double taps must not reach the browser.

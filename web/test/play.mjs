@@ -1,5 +1,6 @@
 // Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
-// switch kept across a reload, and the turn-the-device picture when upright.
+// switch kept across a reload, the site offline once visited, and the turn-the-device picture
+// when upright.
 // Usage: node web/test/play.mjs SITE_DIR OUT_DIR   (playwright-core on NODE_PATH)
 import { createRequire } from 'node:module';
 import http from 'node:http';
@@ -12,7 +13,8 @@ const [site, out] = process.argv.slice(2);
 fs.mkdirSync(out, { recursive: true });
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.data': 'application/octet-stream' };
+  '.css': 'text/css', '.svg': 'image/svg+xml', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json' };
 
 function serve() {
   const server = http.createServer((req, res) => {
@@ -129,6 +131,14 @@ async function playDevice(browser, base, device) {
   const musicAfter = trace.lines.some((r) => r.ev === 'music' && r.action === 'start');
   if (musicAfter === musicBefore)
     throw new Error(device.name + ': the music switch was not kept across the reload (' + saved.value + ')');
+
+  // Offline, the stored site still starts.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  trace.clear();
+  await page.reload();
+  await trace.wait('menu offline', (r) => r.ev === 'state' && r.name === 'MainMenuState');
+  await context.setOffline(false);
 
   await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
   await pause(0.5);
