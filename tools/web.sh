@@ -84,6 +84,18 @@ build_host_synth() {
   cmake --build "$OUT/host" --target sfxsynth -j"$JOBS"
 }
 
+# The native game's screenshots of the browser test's moments, at each device's output size.
+native_shots() {
+  cmake --build "$OUT/host" --target moonjourney -j"$JOBS"
+  local size data
+  for size in 1688x780 1280x720 1024x768; do
+    data=$(mktemp -d)
+    "$OUT/host/moonjourney" --headless --size "$size" --data-dir "$data" \
+      --script "$ROOT/web/test/native.script" --screenshot-dir "$OUT/native-shots/$size" >/dev/null 2>&1
+    rm -rf "$data"
+  done
+}
+
 build_game() {
   cross_cmake -S "$ROOT" -B "$OUT/game" -DMJ_WERROR=ON -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF \
     -DMJ_HOST_SFXSYNTH="$OUT/host/sfxsynth" -DMJ_SITE_DIR="$OUT/site" \
@@ -116,7 +128,8 @@ browser_test() {
     mkdir -p "$OUT/node"
     (cd "$OUT/node" && npm install --silent --no-audit --no-fund playwright-core >/dev/null)
   fi
-  NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test"
+  native_shots
+  NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test" "$OUT/native-shots"
 }
 
 case "${1:-build}" in

@@ -1,7 +1,9 @@
 // Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
 // switch kept across a reload, the site offline once visited, and the turn-the-device picture
 // when upright.
-// Usage: node web/test/play.mjs SITE_DIR OUT_DIR   (playwright-core on NODE_PATH)
+// Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_SHOTS_DIR]   (playwright-core on NODE_PATH)
+// With the native game's screenshots of the same moments (NATIVE_SHOTS_DIR/WxH/NAME.png) the
+// browser's are compared with them.
 import { createRequire } from 'node:module';
 import http from 'node:http';
 import fs from 'node:fs';
@@ -9,7 +11,10 @@ import path from 'node:path';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
-const [site, out] = process.argv.slice(2);
+const [site, out, nativeShots] = process.argv.slice(2);
+// Mean difference per colour channel (0-255) the browser's picture may have from the native one:
+// the two renderers smooth edges differently and the clocks differ by a frame or two.
+const SHOT_TOLERANCE = 12;
 fs.mkdirSync(out, { recursive: true });
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -93,6 +98,45 @@ async function frameTimes(page, seconds) {
   }), seconds * 1000);
 }
 
+// Mean absolute difference per colour channel of two PNG files of the same size, decoded by the browser.
+async function pictureDifference(browser, fileA, fileB) {
+  const page = await browser.newPage();
+  const urls = [fileA, fileB].map((f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64'));
+  const result = await page.evaluate(async (sources) => {
+    const pixels = await Promise.all(sources.map(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { w: image.width, h: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+    }));
+    const [a, b] = pixels;
+    if (a.w !== b.w || a.h !== b.h) return { sizes: [a.w, a.h, b.w, b.h] };
+    let sum = 0;
+    for (let i = 0; i < a.data.length; i += 4)
+      sum += Math.abs(a.data[i] - b.data[i]) + Math.abs(a.data[i + 1] - b.data[i + 1]) + Math.abs(a.data[i + 2] - b.data[i + 2]);
+    return { difference: sum / (a.w * a.h * 3) };
+  }, urls);
+  await page.close();
+  if (result.sizes) throw new Error('pictures of different sizes ' + result.sizes.join(' '));
+  return +result.difference.toFixed(2);
+}
+
+async function compareShots(browser, device, report) {
+  if (!nativeShots) return;
+  const size = device.viewport.width * device.scale + 'x' + device.viewport.height * device.scale;
+  report.differences = {};
+  for (const moment of ['menu', 'hangar']) {
+    const difference = await pictureDifference(browser, path.join(out, device.name + '-' + moment + '.png'),
+      path.join(nativeShots, size, moment + '.png'));
+    report.differences[moment] = difference;
+    if (difference > SHOT_TOLERANCE)
+      throw new Error(device.name + ': the ' + moment + ' differs from the native game by ' + difference);
+  }
+}
+
 const pause = (s) => new Promise((r) => setTimeout(r, s * 1000));
 
 async function playDevice(browser, base, device) {
@@ -164,6 +208,7 @@ let passed = 0, failed = 0;
 for (const device of DEVICES) {
   try {
     const report = await playDevice(browser, base, device);
+    await compareShots(browser, device, report);
     console.log('ok', JSON.stringify(report));
     passed++;
   } catch (e) {
