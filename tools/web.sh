@@ -136,6 +136,6 @@ case "${1:-build}" in
   build) build ;;
   test-only) browser_test ;;
   serve) serve ;;
-  test) build && browser_test ;;
+  test) build; browser_test ;;
   *) echo "usage: bash tools/web.sh [build|serve|test]" >&2; exit 2 ;;
 esac
