@@ -68,7 +68,8 @@ void BaseUIManager::WireHomeButton(Node& page) {
 
 void BaseUIManager::ShowPage(std::type_index page) {
     for (auto& e : elementsList) {
-        if (std::type_index(typeid(*e)) == page) {
+        const auto& element = *e;  // clang warns about typeid of an expression with side effects
+        if (std::type_index(typeid(element)) == page) {
             e->Show();
             TracePage(*e);
         } else {

@@ -25,21 +25,6 @@ std::string DefaultDataDir() {
     return dir;
 }
 
-EngineConfig ConfigFrom(const Options& o) {
-    ContentPaths paths = FindContentPaths(ExecutableDir());
-    EngineConfig c;
-    c.assetsDir = o.assetsDir.empty() ? paths.assetsDir : o.assetsDir;
-    c.extraSoundDirs.push_back(paths.soundsDir);
-    c.fontFile = paths.fontFile;
-    c.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    c.seed = o.seed;
-    c.width = o.width;
-    c.height = o.height;
-    c.safeArea = o.safeArea;
-    c.tracePath = o.trace;
-    return c;
-}
-
 int CheckContent(Engine& engine) {
     std::vector<std::string> missing = CheckGameContent(engine.Ads());
     for (auto& line : missing) std::printf("missing: %s\n", line.c_str());
@@ -55,6 +40,21 @@ int Run(Engine& engine, const Options& options, JourneyStop start) {
 
 }  // namespace
 
+EngineConfig ApplicationConfig(const Options& o) {
+    ContentPaths paths = FindContentPaths(ExecutableDir());
+    EngineConfig c;
+    c.assetsDir = o.assetsDir.empty() ? paths.assetsDir : o.assetsDir;
+    c.extraSoundDirs.push_back(paths.soundsDir);
+    c.fontFile = paths.fontFile;
+    c.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    c.seed = o.seed;
+    c.width = o.width;
+    c.height = o.height;
+    c.safeArea = o.safeArea;
+    c.tracePath = o.trace;
+    return c;
+}
+
 int RunApplication(const Options& options) {
     const JourneyStep* start = FindStep(options.start.empty() ? "MainMenuState" : options.start);
     if (!start) {
@@ -63,7 +63,7 @@ int RunApplication(const Options& options) {
         return 2;
     }
     try {
-        Engine engine(ConfigFrom(options));
+        Engine engine(ApplicationConfig(options));
         engine.LoadScene();
         if (options.checkContent) return CheckContent(engine);
         return Run(engine, options, start->stop);

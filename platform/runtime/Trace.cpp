@@ -27,7 +27,8 @@ std::string Trace::Format(const TraceRecord& record) const {
     // Game time rounded to the millisecond keeps lines short and stable.
     j["t"] = std::round(_time->time * 1000.0) / 1000.0;
     j["ev"] = record.Ev();
-    for (auto& [key, value] : record.Fields()) std::visit([&](auto& v) { j[key] = v; }, value);
+    for (auto& field : record.Fields())
+        std::visit([&j, &key = field.first](auto& v) { j[key] = v; }, field.second);
     return j.dump();
 }
 

@@ -13,6 +13,10 @@
 #include "AtomicWrite.h"
 #include "JsonDepth.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" void mj_web_persist_profile();  // web/library.js
+#endif
+
 namespace mj {
 
 namespace fs = std::filesystem;
@@ -94,6 +98,10 @@ bool PreferencesStore::Save() {
     errno = 0;
     bool ok = WriteAtomically(_path, _tempPath, text, [this] { return BeforeReplace(); });
     Report(ok);
+#ifdef __EMSCRIPTEN__
+    // The browser keeps the folder in memory; this writes it through to persistent storage.
+    if (ok) mj_web_persist_profile();
+#endif
     return ok;
 }
 

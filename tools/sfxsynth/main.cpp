@@ -2,14 +2,10 @@
 // Renders each recipe to OUT_DIR/<recipe file stem>.wav, as loud as roles.json beside it says for
 // the recipe's role.
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
-#include "Mixer.h"
-#include "RecipeReader.h"
-#include "RoleTable.h"
+#include "RecipeFile.h"
 #include "WavWriter.h"
 
 namespace {
@@ -17,13 +13,7 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 
 void RenderFile(const std::filesystem::path& recipePath, const std::filesystem::path& outDir) {
-    std::ifstream in(recipePath);
-    if (!in) throw std::runtime_error("cannot read");
-    nlohmann::json json = nlohmann::json::parse(in);
-    auto recipe = mj::sfx::ReadRecipe(json);
-    auto roles = mj::sfx::RoleTable::ReadFile((recipePath.parent_path() / "roles.json").string());
-    recipe.loudness = roles.Target(mj::sfx::RoleOf(json));
-    auto sound = mj::sfx::Render(recipe, SAMPLE_RATE);
+    auto sound = mj::sfx::RenderRecipeFile(recipePath.string(), SAMPLE_RATE);
     // Not an error: a short click can not reach the level a longer sound does without peaking.
     if (sound.heldBack > 0.05) {
         std::cerr << recipePath.filename().string() << ": held " << std::fixed << std::setprecision(1)

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The game in a browser.
+#   bash tools/web.sh          builds the site into build-web/site/
+#   bash tools/web.sh serve    serves it on http://127.0.0.1:8080/
+#   bash tools/web.sh test     builds, then plays it in headless Chromium (web/test/play.mjs)
+# SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly once from Debian's source
+# packages and kept in build-web/prefix; the sound synthesiser is built for this machine first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+OUT=$ROOT/build-web
+PREFIX=$OUT/prefix
+TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+JOBS=$(nproc)
+# Emscripten's own tools need Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+enable_sources() {
+  [ -f /etc/apt/sources.list.d/moonjourney-src.sources ] && return 0
+  grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && return 0
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+    as_root tee /etc/apt/sources.list.d/moonjourney-src.sources >/dev/null
+  as_root apt-get update -qq
+}
+
+# Node 20 refuses the thread flag emcmake gives its emulator, so the toolchain file is used directly.
+cross_cmake() {
+  cmake -DCMAKE_TOOLCHAIN_FILE=$TOOLCHAIN -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" "$@"
+}
+
+# build_library SOURCE-PACKAGE NAME [CMAKE OPTIONS...]
+build_library() {
+  local package=$1 name=$2
+  shift 2
+  [ -f "$PREFIX/.$name" ] && return 0
+  mkdir -p "$OUT/src"
+  local dir
+  dir=$(find "$OUT/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
+  if [ -z "$dir" ]; then
+    (cd "$OUT/src" && apt-get source -qq "$package")
+    dir=$(find "$OUT/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
+  fi
+  echo "web: building $name for WebAssembly"
+  cross_cmake -S "$dir" -B "$OUT/deps/$name" "$@" >"$OUT/deps-$name.log" 2>&1
+  cmake --build "$OUT/deps/$name" -j"$JOBS" >>"$OUT/deps-$name.log" 2>&1
+  cmake --install "$OUT/deps/$name" >>"$OUT/deps-$name.log" 2>&1
+  touch "$PREFIX/.$name"
+}
+
+build_libraries() {
+  build_library libsdl2 sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+  build_library freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # The sprites are SVG; the other image formats stay out of the download.
+  build_library libsdl2-image sdl2image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=OFF -DSDL2IMAGE_BMP=OFF
+  build_library libsdl2-ttf sdl2ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
+  # nlohmann-json is headers only: the host's copy, placed where the cross build looks.
+  if [ ! -d "$PREFIX/include/nlohmann" ]; then
+    mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
+    cp -r /usr/include/nlohmann "$PREFIX/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$PREFIX/share/cmake/"
+  fi
+}
+
+build_host_synth() {
+  cmake -S "$ROOT" -B "$OUT/host" -DCMAKE_BUILD_TYPE=Release -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$OUT/host" --target sfxsynth -j"$JOBS"
+}
+
+# The native game's screenshots of the browser test's moments, at each device's output size.
+native_shots() {
+  cmake --build "$OUT/host" --target moonjourney -j"$JOBS"
+  local size data
+  for size in 1688x780 1280x720 1024x768; do
+    data=$(mktemp -d)
+    "$OUT/host/moonjourney" --headless --size "$size" --data-dir "$data" \
+      --script "$ROOT/web/test/native.script" --screenshot-dir "$OUT/native-shots/$size" >/dev/null 2>&1
+    rm -rf "$data"
+  done
+}
+
+build_game() {
+  cross_cmake -S "$ROOT" -B "$OUT/game" -DMJ_WERROR=ON -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF \
+    -DMJ_HOST_SFXSYNTH="$OUT/host/sfxsynth" -DMJ_SITE_DIR="$OUT/site" \
+    -DMJ_FONT_FILE=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf -DMJ_FONT_LICENSE=MJ_FONT_LICENSE-NOTFOUND \
+    >/dev/null
+  # The content is packed at link time; linking again picks up edited content.
+  rm -f "$OUT/site/moonjourney.js"
+  cmake --build "$OUT/game" --target moonjourney -j"$JOBS"
+}
+
+build() {
+  install_packages build-essential cmake pkg-config dpkg-dev emscripten nlohmann-json3-dev \
+    fonts-comic-neue libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  enable_sources
+  build_libraries
+  build_host_synth
+  build_game
+  echo "web: site in $OUT/site"
+}
+
+serve() {
+  echo "web: serving $OUT/site on http://127.0.0.1:8080/"
+  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$OUT/site"
+}
+
+browser_test() {
+  install_packages chromium
+  command -v npm >/dev/null || install_packages npm
+  if [ ! -d "$OUT/node/node_modules/playwright-core" ]; then
+    mkdir -p "$OUT/node"
+    (cd "$OUT/node" && npm install --silent --no-audit --no-fund playwright-core >/dev/null)
+  fi
+  native_shots
+  NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test" "$OUT/native-shots"
+}
+
+case "${1:-build}" in
+  build) build ;;
+  test-only) browser_test ;;
+  serve) serve ;;
+  test) build; browser_test ;;
+  *) echo "usage: bash tools/web.sh [build|serve|test]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,107 @@
+// The browser's entry point: renders the sounds and builds the game on the heap, then lets the
+// page's animation frame drive one frame at a time; main returns at once and the page keeps the
+// game alive.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "ContentPaths.h"
+#include "Options.h"
+#include "SoundBaker.h"
+#include "WindowRunner.h"
+#include "runtime/Engine.h"
+#include "shell/GameManager.h"
+#include "shell/Journey.h"
+
+extern "C" void mj_web_loading(int done, int total);  // web/library.js
+
+namespace {
+
+struct WebGame {
+    explicit WebGame(const mj::Options& options) : engine(mj::ApplicationConfig(options)) {
+        engine.LoadScene();
+        const mj::JourneyStep* start = mj::FindStep(options.start);
+        if (!start) start = mj::FindStep("MainMenuState");
+        engine.SetGame(std::make_unique<mj::GameManager>(engine.Ads(), start->stop));
+        runner = std::make_unique<mj::WindowRunner>(engine, options);
+    }
+    mj::Engine engine;
+    std::unique_ptr<mj::WindowRunner> runner;
+};
+
+// Lives as long as the page: first the sounds are rendered, one recipe a frame, then the game runs.
+struct WebPage {
+    mj::Options options;
+    std::unique_ptr<mj::SoundBaker> baker;
+    std::unique_ptr<WebGame> game;
+};
+
+std::unique_ptr<WebPage> page;
+
+void Stop(const char* why) {
+    std::fprintf(stderr, "moonjourney: %s\n", why);
+    emscripten_cancel_main_loop();
+    page.reset();
+}
+
+void Load() {
+    bool more = page->baker->Step();
+    mj_web_loading(page->baker->Done(), page->baker->Total() + 1);
+    if (more) return;
+    page->baker.reset();
+    page->game = std::make_unique<WebGame>(page->options);
+    mj_web_loading(1, 1);
+}
+
+void OneFrame() {
+    try {
+        if (page->baker) return Load();
+        if (!page->game->runner->Frame()) Stop("the game ended");
+    } catch (const std::exception& e) {
+        Stop(e.what());
+    }
+}
+
+}  // namespace
+
+// The page pauses the game while the device is upright or the tab is hidden, the way the window
+// pauses when it loses focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void mj_web_set_paused(int paused) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = paused ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+}
+
+// Where a node is on the canvas, "x,y" in output pixels (origin bottom-left), or "" when it is not
+// there; the browser test touches nodes through this, as scripts do with @paths.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mj_web_node_position(const char* path) {
+    static std::string answer;
+    answer.clear();
+    if (!page || !page->game) return answer.c_str();
+    if (std::optional<mj::Vec2> p = page->game->engine.NodeScreenPosition(path))
+        answer = std::to_string(p->x) + "," + std::to_string(p->y);
+    return answer.c_str();
+}
+
+int main(int argc, char** argv) {
+    try {
+        page = std::make_unique<WebPage>();
+        page->options = mj::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        mj::ContentPaths paths = mj::FindContentPaths(mj::ExecutableDir());
+        page->baker = std::make_unique<mj::SoundBaker>(
+            std::filesystem::path(paths.assetsDir) / "sounds/recipes", paths.soundsDir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "moonjourney: %s\n", e.what());
+        return 1;
+    }
+    emscripten_set_main_loop(OneFrame, 0, 0);
+    return 0;
+}

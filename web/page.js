@@ -1,0 +1,55 @@
+// The page around the game: options from the address, the loading bar, and pausing while the
+// device stands upright or the tab is hidden.
+(function () {
+  var query = new URLSearchParams(location.search);
+  var args = ['--data-dir', '/profile', '--size', innerWidth + 'x' + innerHeight];
+  // ?trace sends every trace line to the console, where the browser test reads it.
+  if (query.has('trace')) args.push('--trace', '/dev/stdout');
+  if (query.get('start')) args.push('--start', query.get('start'));
+  if (query.get('seed')) args.push('--seed', query.get('seed'));
+
+  var progress = document.getElementById('progress');
+  var started = false;
+  // The bar's first part is the download, the rest the sounds rendered on the device.
+  var DOWNLOAD_SHARE = 0.5;
+  function showProgress(fraction) { progress.style.width = (100 * fraction).toFixed(1) + '%'; }
+
+  function portrait() { return innerHeight > innerWidth; }
+  function shouldPause() { return document.hidden || portrait(); }
+  function updatePause() {
+    if (started && window.Module._mj_web_set_paused) window.Module._mj_web_set_paused(shouldPause() ? 1 : 0);
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    arguments: args,
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (m) showProgress(DOWNLOAD_SHARE * Number(m[1]) / Number(m[2]));
+    },
+    onLoading: function (done, total) {
+      showProgress(DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * done / total);
+      if (done < total || started) return;
+      started = true;
+      document.getElementById('loading').style.display = 'none';
+      updatePause();
+    },
+  };
+
+  // Browsers let sound start only from a gesture; a touch's end is one everywhere.
+  function resumeSound() {
+    var context = window.Module.SDL2 && window.Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function (type) { document.addEventListener(type, resumeSound, true); });
+
+  // Once visited, the site plays offline.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
+
+  document.addEventListener('visibilitychange', updatePause);
+  addEventListener('resize', updatePause);
+  // Long presses, pinches and double taps must not reach the browser.
+  ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu', 'selectstart'].forEach(function (type) {
+    document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+  });
+})();
