@@ -10,7 +10,7 @@ namespace mj {
 // slowly. Below the ceiling the sound passes through unchanged, only late by LOOKAHEAD frames.
 class AudioLimiter {
   public:
-    static constexpr int LOOKAHEAD = 128;     // about 3 ms at 44100 Hz
+    static constexpr int LOOKAHEAD = 220;     // 5 ms at 44100 Hz
     static constexpr float CEILING = 0.891f;  // -1 dBFS
     static constexpr int HOLD = 2205;         // 50 ms before the gain starts to come back
     static constexpr float RELEASE_SECONDS = 0.1f;
