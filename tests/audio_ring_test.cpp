@@ -61,6 +61,9 @@ TEST(AudioRing, RunningDryGlidesOutIsCountedAndGlidesBackIn) {
     EXPECT_EQ(out.back(), 0.f);
     EXPECT_EQ(ring.Underruns(), 1);
     EXPECT_EQ(ring.MissingFrames(), 500);
+    ReadLeft(ring, 512);
+    EXPECT_EQ(ring.Underruns(), 1) << "one stall is one dry spell, however many reads it lasts";
+    EXPECT_EQ(ring.MissingFrames(), 1012);
     WriteFlat(ring, 1000);
     std::vector<float> back = ReadLeft(ring, 1000);
     EXPECT_EQ(back.back(), LEVEL);

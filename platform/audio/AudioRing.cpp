@@ -59,10 +59,10 @@ void AudioRing::Read(float* stereo, int frames) {
         out[0] = _last[0] * g;
         out[1] = _last[1] * g;
     }
-    if (missing > 0 && _started && !_paused) {
-        ++_underruns;
-        _missing += missing;
-    }
+    bool dry = missing > 0 && _started && !_paused;
+    if (dry && !_dryLast) ++_underruns;
+    if (dry) _missing += missing;
+    _dryLast = dry;
 }
 
 void AudioRing::SetPaused(bool paused) {

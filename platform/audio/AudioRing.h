@@ -23,7 +23,7 @@ class AudioRing {
     void Read(float* stereo, int frames);
     void SetPaused(bool paused);
 
-    int64_t Underruns() const;      // reads that came up short while playing
+    int64_t Underruns() const;      // times it ran dry while playing; a long stall counts once
     int64_t MissingFrames() const;  // frames those reads lacked
 
   private:
@@ -38,6 +38,7 @@ class AudioRing {
     float _last[2] = {0, 0};  // the last frame played, for a glide out when the ring runs dry
     float _dry = 0;           // how far the dry glide has gone: 1 means silent
     bool _started = false;    // an empty ring before the first write is no shortfall
+    bool _dryLast = false;    // the last read came up short
     int64_t _underruns = 0;
     int64_t _missing = 0;
 };

@@ -47,7 +47,8 @@ void SdlAudioDevice::Callback(void* ring, uint8_t* stream, int bytes) {
     static_cast<AudioRing*>(ring)->Read(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
 }
 
-// The longest gap between recent frames, plus the margin: enough to last until the next frame.
+// The second longest gap between recent frames (one scene load should not slow every sound for a
+// second), plus the margin: enough to last until the next frame.
 int SdlAudioDevice::TargetFrames() {
     uint64_t now = SDL_GetPerformanceCounter();
     if (_lastPump != 0) {
@@ -56,8 +57,15 @@ int SdlAudioDevice::TargetFrames() {
         _gapAt = (_gapAt + 1) % _gaps.size();
     }
     _lastPump = now;
-    int gap = *std::max_element(_gaps.begin(), _gaps.end());
-    return std::min(LEAD_CAP_FRAMES, gap + MARGIN_FRAMES);
+    std::vector<int> sorted = _gaps;
+    std::nth_element(sorted.begin(), sorted.end() - 2, sorted.end());
+    int64_t shortfalls = _ring->Underruns();
+    if (shortfalls > _shortfallsSeen)
+        _margin = std::min(MAX_MARGIN_FRAMES, _margin + MARGIN_FRAMES);
+    else
+        _margin = std::max(MARGIN_FRAMES, _margin - MARGIN_FRAMES / 32);
+    _shortfallsSeen = shortfalls;
+    return std::min(MAX_FRAMES, sorted[sorted.size() - 2] + _margin);
 }
 
 void SdlAudioDevice::Pump() {
@@ -84,7 +92,7 @@ void SdlAudioDevice::Report() const {
     double ms = 1000.0 / SAMPLE_RATE;
     std::fprintf(
         stderr,
-        "Sound: %lld shortfalls (%lld frames); a new sound waited %.1f ms on average, %.1f ms at most, "
+        "Sound: ran dry %lld times (%lld frames); a new sound waited %.1f ms on average, %.1f ms at most, "
         "behind the ring, plus %.1f ms of device buffer\n",
         (long long)_ring->Underruns(), (long long)_ring->MissingFrames(),
         _pumps ? double(_waitSum) / double(_pumps) * ms : 0.0, _waitMax * ms, DEVICE_FRAMES * ms);

@@ -11,18 +11,17 @@ class AudioRing;
 
 // The sound card. The main loop mixes each frame (no mixing off the main thread, so the game's calls
 // stay single-threaded) into a short ring that SDL's audio thread drains. The ring is topped up to
-// the longest recent gap between frames plus a small margin: a new sound waits behind little more
-// than one frame of audio. Without a sound card it stays closed.
+// the recent gap between frames plus a margin: a new sound waits behind little more than one frame
+// of audio. On a busy machine the ring runs dry now and then; each time the margin grows, and it
+// shrinks back slowly once frames come on time again. Without a sound card it stays closed.
 class SdlAudioDevice {
   public:
     using Source = std::function<void(float* interleavedStereo, int frames)>;
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int DEVICE_FRAMES = 512;  // SDL's own buffer, about 12 ms
     static constexpr int MARGIN_FRAMES = 512;  // over the frame gap, for a frame a little late
-    static constexpr int MAX_FRAMES = 4410;    // what the ring can hold, 100 ms
-    // A scene load stalls a frame or two; waiting that long on every sound would feel sluggish, so
-    // the lead stays under this and a long stall runs the ring dry (it glides out and back in).
-    static constexpr int LEAD_CAP_FRAMES = 2048;
+    static constexpr int MAX_MARGIN_FRAMES = 2560;
+    static constexpr int MAX_FRAMES = 4410;  // what the ring can hold, 100 ms
 
     explicit SdlAudioDevice(Source source);
     ~SdlAudioDevice();
@@ -46,6 +45,8 @@ class SdlAudioDevice {
     uint64_t _lastPump = 0;
     std::vector<int> _gaps;  // recent frame gaps in sample frames
     size_t _gapAt = 0;
+    int _margin = MARGIN_FRAMES;
+    int64_t _shortfallsSeen = 0;
     // What a new sound waited behind, for the figures printed when MJ_AUDIO_STATS is set.
     int64_t _pumps = 0;
     int64_t _waitSum = 0;
