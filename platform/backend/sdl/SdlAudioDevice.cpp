@@ -60,10 +60,12 @@ int SdlAudioDevice::TargetFrames() {
     std::vector<int> sorted = _gaps;
     std::nth_element(sorted.begin(), sorted.end() - 2, sorted.end());
     int64_t shortfalls = _ring->Underruns();
-    if (shortfalls > _shortfallsSeen)
-        _margin = std::min(MAX_MARGIN_FRAMES, _margin + MARGIN_FRAMES);
+    int last = _gaps[(_gapAt + _gaps.size() - 1) % _gaps.size()];
+    // A stall longer than the ring holds (a scene load) is no reason to make every sound wait longer.
+    if (shortfalls > _shortfallsSeen && last < MAX_FRAMES)
+        _margin = std::min(MAX_MARGIN_FRAMES, _margin + DEVICE_FRAMES);
     else
-        _margin = std::max(MARGIN_FRAMES, _margin - MARGIN_FRAMES / 32);
+        _margin = std::max(MARGIN_FRAMES, _margin - DEVICE_FRAMES / 64);  // back in two seconds
     _shortfallsSeen = shortfalls;
     return std::min(MAX_FRAMES, sorted[sorted.size() - 2] + _margin);
 }

@@ -19,7 +19,8 @@ class SdlAudioDevice {
     using Source = std::function<void(float* interleavedStereo, int frames)>;
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int DEVICE_FRAMES = 512;  // SDL's own buffer, about 12 ms
-    static constexpr int MARGIN_FRAMES = 512;  // over the frame gap, for a frame a little late
+    // Over the frame gap: the card takes DEVICE_FRAMES at a time, plus room for a frame a little late.
+    static constexpr int MARGIN_FRAMES = DEVICE_FRAMES + 256;
     static constexpr int MAX_MARGIN_FRAMES = 2560;
     static constexpr int MAX_FRAMES = 4410;  // what the ring can hold, 100 ms
 
