@@ -7,37 +7,25 @@
 
 #include "audio/AudioMixer.h"
 #include "audio/AudioSource.h"
+#include "audio_clips.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "param_name.h"
 
 using namespace mj;
 
-namespace {
+using mj::testing::Constant;
+using mj::testing::MonoClip;
+using mj::testing::Ramp;
 
-std::shared_ptr<AudioClip> MonoClip(std::vector<float> samples, int rate = AudioMixer::SAMPLE_RATE) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->sampleRate = rate;
-    clip->channels = 1;
-    clip->samples = std::move(samples);
-    return clip;
-}
-
-std::vector<float> Ramp(int frames, float scale = 1.f / 256) {
-    std::vector<float> s;
-    for (int i = 0; i < frames; ++i) s.push_back(float(i + 1) * scale);
-    return s;
-}
-
-std::vector<float> Constant(int frames, float value) {
-    return std::vector<float>(size_t(frames), value);
-}
-
-}  // namespace
-
+// The bare voice arithmetic: no fades, no limiter, so each sample can be checked exactly.
 class AudioMixerTest : public ::testing::Test {
   protected:
-    AudioMixerTest() : source(node.AddComponent<AudioSource>()) { mixer.Add(source); }
+    AudioMixerTest() : source(node.AddComponent<AudioSource>()) {
+        mixer.Add(source);
+        mixer.fadeFrames = 0;
+        mixer.limit = false;
+    }
 
     // Left channel of the next frames.
     std::vector<float> Render(int frames) {
@@ -210,23 +198,6 @@ TEST_F(AudioMixerTest, SourceAndMasterVolumeScaleTheOutput) {
         mixer.masterVolume = c.master;
         source.Play();
         EXPECT_FLOAT_EQ(Render(1)[0], c.expected) << c.volume << " x " << c.master;
-    }
-}
-
-TEST_F(AudioMixerTest, LoudMixesAreSoftClippedBelowFull) {
-    Node other{"Other"};
-    auto& second = other.AddComponent<AudioSource>();
-    mixer.Add(second);
-    std::vector<float> ramp;
-    for (int i = 0; i <= 100; ++i) ramp.push_back(float(i) / 100);
-    source.clip = second.clip = MonoClip(ramp);
-    source.Play();
-    second.Play();
-    auto out = Render(101);
-    EXPECT_FLOAT_EQ(out[30], 0.6f) << "quiet sums pass unchanged";
-    for (size_t i = 1; i < out.size(); ++i) {
-        EXPECT_GT(out[i], out[i - 1]) << "still rising at " << i;
-        EXPECT_LT(out[i], 1.f);
     }
 }
 

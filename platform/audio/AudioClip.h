@@ -8,7 +8,7 @@ namespace mj {
 
 // Decoded sound: interleaved float samples in -1..1.
 class AudioClip {
-public:
+  public:
     std::string name;
     int sampleRate = 44100;
     int channels = 1;

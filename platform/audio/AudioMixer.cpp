@@ -7,20 +7,6 @@
 
 namespace mj {
 
-namespace {
-
-constexpr float KNEE = 0.75f;
-
-// Untouched below the knee, then bends smoothly towards 1 so loud mixes never wrap or crack.
-float SoftClip(float x) {
-    float a = std::fabs(x);
-    if (a <= KNEE) return x;
-    float bent = KNEE + (1 - KNEE) * std::tanh((a - KNEE) / (1 - KNEE));
-    return std::copysign(bent, x);
-}
-
-}  // namespace
-
 AudioMixer::~AudioMixer() {
     for (AudioSource* s : _sources) s->_mixer = nullptr;
 }
@@ -41,11 +27,18 @@ void AudioMixer::Remove(AudioSource& source) {
 void AudioMixer::Render(float* interleavedStereo, int frames) {
     if (frames <= 0) return;
     std::fill(interleavedStereo, interleavedStereo + size_t(frames) * CHANNELS, 0.f);
-    if (_paused) return;
-    for (AudioSource* s : _sources) s->MixInto(interleavedStereo, frames, SAMPLE_RATE);
+    float step = FadeStep();
+    _fade.target = _paused ? 0.f : 1.f;
+    int audible = _fade.AudibleFrames(frames, step);
+    for (AudioSource* s : _sources) s->MixInto(interleavedStereo, audible, SAMPLE_RATE, step);
     float master = std::clamp(masterVolume, 0.f, 1.f);
-    for (size_t i = 0; i < size_t(frames) * CHANNELS; ++i)
-        interleavedStereo[i] = SoftClip(interleavedStereo[i] * master);
+    for (int f = 0; f < audible; ++f) {
+        float g = master * _fade.Next(step);
+        interleavedStereo[2 * f] *= g;
+        interleavedStereo[2 * f + 1] *= g;
+    }
+    if (audible < frames) _fade.value = _fade.target;
+    if (limit) _limiter.Process(interleavedStereo, frames);
 }
 
 }  // namespace mj

@@ -34,16 +34,26 @@ void AudioSource::SetEnabled(bool on) {
     enabled = on;
 }
 
+void AudioSource::Retire(AudioVoice& voice, bool loops) {
+    if (!voice.Active()) return;
+    voice.FadeOut();
+    _stopping.push_back(Tail{std::move(voice), volume, pitch, loops});
+    voice = AudioVoice();
+}
+
 void AudioSource::Play() {
+    if (_playing) Retire(_main, loop);
     _main = AudioVoice(clip, 1);
     _playing = _main.Active();
     _paused = false;
 }
 
 void AudioSource::Stop() {
+    if (_playing) Retire(_main, loop);
     _main = AudioVoice();
     _playing = false;
     _paused = false;
+    for (auto& shot : _oneShots) Retire(shot, false);
     _oneShots.clear();
 }
 
@@ -69,20 +79,34 @@ void AudioSource::SetTime(float seconds) {
     _main.SetPosition(double(seconds) * _main.Clip()->sampleRate);
 }
 
-double AudioSource::Step(const AudioClip& c, int outputRate) const {
-    return double(c.sampleRate) / double(outputRate) * double(std::max(0.f, pitch));
+double AudioSource::Step(const AudioClip& c, int outputRate, float speed) {
+    return double(c.sampleRate) / double(outputRate) * double(std::max(0.f, speed));
 }
 
-void AudioSource::MixInto(float* stereo, int frames, int outputRate) {
-    if (!enabled || _paused) return;
-    float gain = std::clamp(volume, 0.f, 1.f);
-    if (_playing) _playing = _main.MixInto(stereo, frames, Step(*_main.Clip(), outputRate), gain, loop);
-    for (auto& shot : _oneShots) {
-        if (!shot.MixInto(stereo, frames, Step(*shot.Clip(), outputRate), gain, false)) shot = AudioVoice();
-    }
+bool AudioSource::MixVoice(AudioVoice& voice, float* stereo, int frames, int outputRate, float fadeStep,
+                           float gain, float speed, bool loops) {
+    return voice.MixInto(stereo, frames, Step(*voice.Clip(), outputRate, speed), std::clamp(gain, 0.f, 1.f),
+                         loops, fadeStep, _fade);
+}
+
+void AudioSource::MixInto(float* stereo, int frames, int outputRate, float fadeStep) {
+    _fade.target = enabled && !_paused ? 1.f : 0.f;
+    // Once faded out by the flag or a pause, nothing moves on.
+    int audible = _fade.AudibleFrames(frames, fadeStep);
+    if (audible == 0) return;
+    if (_playing) _playing = MixVoice(_main, stereo, audible, outputRate, fadeStep, volume, pitch, loop);
+    for (auto& shot : _oneShots)
+        if (!MixVoice(shot, stereo, audible, outputRate, fadeStep, volume, pitch, false)) shot = AudioVoice();
+    for (auto& t : _stopping)
+        if (!MixVoice(t.voice, stereo, audible, outputRate, fadeStep, t.volume, t.pitch, t.loop))
+            t.voice = AudioVoice();
     _oneShots.erase(
         std::remove_if(_oneShots.begin(), _oneShots.end(), [](const AudioVoice& v) { return !v.Active(); }),
         _oneShots.end());
+    _stopping.erase(
+        std::remove_if(_stopping.begin(), _stopping.end(), [](const Tail& t) { return !t.voice.Active(); }),
+        _stopping.end());
+    _fade.Advance(frames, audible, fadeStep);
 }
 
 }  // namespace mj

@@ -13,7 +13,8 @@ class AudioMixer;
 
 // A sound channel on a node. It joins Platform().audio when attached (or a mixer's Add) and leaves it
 // when destroyed. Copies take the settings and the original's mixer, never what is playing.
-// A new clip takes effect on the next Play().
+// A new clip takes effect on the next Play(). Starts, stops, pauses and switching off all glide over
+// the mixer's fade instead of jumping; what is stopped fades out on its own, no longer counted.
 class AudioSource : public Component {
   public:
     AudioSource() = default;
@@ -30,7 +31,8 @@ class AudioSource : public Component {
     float volume = 1;          // 0..1
     bool playOnAwake = false;  // read by whoever starts the scene
 
-    // Turning a source off also stops it, one-shots included.
+    // Turning a source off also stops it, one-shots included. Clearing the flag alone fades the
+    // source out and holds it where it went quiet.
     void SetEnabled(bool on);
 
     void Play();  // the main clip, from the start
@@ -49,19 +51,32 @@ class AudioSource : public Component {
 
     AudioMixer* Mixer() const { return _mixer; }
 
-    // Adds this source's sound to the stereo buffer; called by the mixer.
-    void MixInto(float* stereo, int frames, int outputRate);
+    // Adds this source's sound to the stereo buffer; called by the mixer with its fade step.
+    void MixInto(float* stereo, int frames, int outputRate, float fadeStep);
 
   private:
     friend class AudioMixer;
 
-    double Step(const AudioClip& c, int outputRate) const;
+    static double Step(const AudioClip& c, int outputRate, float speed);
+    // A stopped voice fading out keeps the settings it had when stopped, whatever the channel does next.
+    struct Tail {
+        AudioVoice voice;
+        float volume;
+        float pitch;
+        bool loop;
+    };
+
+    void Retire(AudioVoice& voice, bool loops);
+    bool MixVoice(AudioVoice& voice, float* stereo, int frames, int outputRate, float fadeStep, float gain,
+                  float speed, bool loops);
 
     AudioMixer* _mixer = nullptr;
     AudioVoice _main;
     bool _playing = false;
     bool _paused = false;
     std::vector<AudioVoice> _oneShots;
+    std::vector<Tail> _stopping;  // fading out after a Stop or a new Play
+    AudioFade _fade;              // enabled and not paused
 };
 
 }  // namespace mj

@@ -1,5 +1,6 @@
 #include "AudioVoice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mj {
@@ -27,21 +28,26 @@ void AudioVoice::Frame(double position, bool loop, float& left, float& right) co
     right = at(i, 1) + (at(next, 1) - at(i, 1)) * t;
 }
 
-bool AudioVoice::MixInto(float* stereo, int frames, double step, float gain, bool loop) {
+bool AudioVoice::MixInto(float* stereo, int frames, double step, float gain, bool loop, float fadeStep,
+                         AudioFade outer) {
     if (!Active()) return false;
     double length = double(_clip->FrameCount());
     float g = gain * _volumeScale;
     for (int f = 0; f < frames; ++f) {
+        if (_fade.Silent()) return false;
         if (_position >= length) {
             if (!loop) return false;
             _position = std::fmod(_position, length);
         }
         float left, right;
         Frame(_position, loop, left, right);
-        stereo[2 * f] += left * g;
-        stereo[2 * f + 1] += right * g;
+        float fade = _fade.Next(fadeStep);
+        float fg = g * std::min(fade, outer.Next(fadeStep));  // the lower glide leads, never both at once
+        stereo[2 * f] += left * fg;
+        stereo[2 * f + 1] += right * fg;
         _position += step;
     }
+    if (_fade.Silent()) return false;
     if (_position >= length) {
         if (!loop) return false;
         _position = std::fmod(_position, length);

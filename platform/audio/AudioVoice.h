@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AudioClip.h"
+#include "AudioFade.h"
 
 namespace mj {
 
@@ -13,8 +14,14 @@ class AudioVoice {
     AudioVoice(std::shared_ptr<const AudioClip> clip, float volumeScale);
 
     // Adds frames of stereo output, stepping through the clip by rateRatio * pitch per output frame
-    // with linear interpolation. Returns false once a non-looping clip has run out.
-    bool MixInto(float* stereo, int frames, double step, float gain, bool loop);
+    // with linear interpolation. The lower of the voice's own fade and the outer fade (a copy, stepped
+    // here) scales it; fadeStep is their step per frame. Returns false once a non-looping clip has run out
+    // or the voice has faded out.
+    bool MixInto(float* stereo, int frames, double step, float gain, bool loop, float fadeStep,
+                 AudioFade outer);
+
+    // Glides to silence, then ends.
+    void FadeOut() { _fade.target = 0; }
 
     bool Active() const { return _clip != nullptr && _clip->FrameCount() > 0; }
     const AudioClip* Clip() const { return _clip.get(); }
@@ -28,6 +35,7 @@ class AudioVoice {
     std::shared_ptr<const AudioClip> _clip;
     double _position = 0;
     float _volumeScale = 1;
+    AudioFade _fade = AudioFade::In();
 };
 
 }  // namespace mj
