@@ -43,8 +43,8 @@ TEST(SoundMix, OneSuccessOverTheMusicPlaysClean) {
     EXPECT_GE(heard.distortion, AUDIBLE_DISTORTION_DB);
 }
 
-// The mixer only soft-clips the sum for now, so nine jingles distort until it gets a limiter.
-TEST(SoundMix, DISABLED_NineSuccessesInOneFrameOverTheMusicStayCleanAndUnderFullScale) {
+// The school's moment of joy: nine jingles in one frame, brought under the ceiling by the limiter.
+TEST(SoundMix, NineSuccessesInOneFrameOverTheMusicStayCleanAndUnderFullScale) {
     CheerMix mix;
     mix.jingle = Clip("Success1");
     mix.music = Clip("Music");
