@@ -33,6 +33,7 @@ const Broken BROKEN[] = {
     {"HandHolder", "hand.json", "HandHolder", "\"HandHolder\""},
     {"Fade", "ui/ui.json", "FadePlaceholder", "\"UI/FadePlaceholder\""},
     {"AsteroidTemplate", "content_holder.json", "Asteroid3", "\"ContentHolder/Asteroid3\""},
+    {"DressingPiece", "states/dressing_room.json", "Monitor", "\"States/DressingRoom/Clothes/Monitor\""},
 };
 
 void PrintTo(const Broken& b, std::ostream* os) {

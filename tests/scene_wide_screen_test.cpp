@@ -5,6 +5,7 @@
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
+#include "scenes/dressing/DressingState.h"
 
 using namespace mj;
 
@@ -31,6 +32,11 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
+    void GoToDressingRoom() {
+        WaitInMenu();
+        States().SetState(std::make_unique<DressingState>());
+        Step(2.6f);
+    }
 
   protected:
     Node& SceneNode(const SceneEntry& scene) { return Find(std::string("States/") + scene.node); }
@@ -39,6 +45,7 @@ class WideScreen : public mj::testing::HangarFixture,
 const SceneEntry SCENES[] = {
     {"MainMenu", &WideScreen::WaitInMenu},
     {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"DressingRoom", &WideScreen::GoToDressingRoom},
 };
 
 std::string SizeName(const ScreenSize& size) {
