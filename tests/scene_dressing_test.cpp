@@ -128,6 +128,18 @@ TEST_F(Dressing, AFillStillRunningIsReplacedFromWhereItIs) {
     EXPECT_NEAR(Bar(), 2.0f / 8, 1e-4f);
 }
 
+// Leaving the room hides its page in the middle of a fill; the next visit must find the bar empty.
+TEST_F(Dressing, AHiddenPageStopsItsFillAndStaysEmpty) {
+    Enter();
+    Page().FillProgressBar(8, 8);
+    Step(0.2f);
+    ASSERT_GT(Bar(), 0);
+    Page().Hide();
+    EXPECT_FLOAT_EQ(Bar(), 0);
+    Step(1);
+    EXPECT_FLOAT_EQ(Bar(), 0) << "the fill did not run on";
+}
+
 struct Wrong {
     const char* piece;
     const char* over;
