@@ -26,6 +26,7 @@ const Broken BROKEN[] = {
     {"MenuStars", "states/main_menu.json", "Stars", "\"States/MainMenu/Stars\""},
     {"PlayButton", "ui/ui.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
     {"SchoolPage", "ui/ui.json", "SchoolPage", "\"UI/SchoolPage"},
+    {"CoinLabel", "ui/ui.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
     {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
     {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},
     {"HoseHolder", "states/engineering_hangar.json", "LeftPipeHolder",
