@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "GymPlayer.h"
 #include "HangarPlayer.h"
 
 namespace mj {
@@ -7,6 +8,7 @@ namespace mj {
 std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& random) {
     std::vector<std::unique_ptr<ScenePlayer>> players;
     players.push_back(std::make_unique<HangarPlayer>(engine, random));
+    players.push_back(std::make_unique<GymPlayer>(engine, random));
     return players;
 }
 

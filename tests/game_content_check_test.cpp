@@ -34,6 +34,8 @@ const Broken BROKEN[] = {
     {"HandHolder", "hand.json", "HandHolder", "\"HandHolder\""},
     {"Fade", "ui/ui.json", "FadePlaceholder", "\"UI/FadePlaceholder\""},
     {"AsteroidTemplate", "content_holder.json", "Asteroid3", "\"ContentHolder/Asteroid3\""},
+    {"GymRunner", "states/gym.json", "Astronaut", "\"States/Gym/Astronaut\""},
+    {"GymRunnerHand", "states/gym.json", "Brush", "\"States/Gym/Astronaut/HandLeft/LowerHand/Brush\""},
 };
 
 void PrintTo(const Broken& b, std::ostream* os) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -5,6 +6,7 @@
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
+#include "scenes/gym/GymState.h"
 
 using namespace mj;
 
@@ -31,6 +33,11 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
+    void GoToGym() {
+        Step(2.5f);
+        States().SetState(std::make_unique<GymState>());
+        Step(2.5f);
+    }
 
   protected:
     Node& SceneNode(const SceneEntry& scene) { return Find(std::string("States/") + scene.node); }
@@ -39,6 +46,7 @@ class WideScreen : public mj::testing::HangarFixture,
 const SceneEntry SCENES[] = {
     {"MainMenu", &WideScreen::WaitInMenu},
     {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"Gym", &WideScreen::GoToGym},
 };
 
 std::string SizeName(const ScreenSize& size) {
