@@ -1,6 +1,7 @@
 #include "Players.h"
 
 #include "DressingPlayer.h"
+#include "GymPlayer.h"
 #include "HangarPlayer.h"
 
 namespace mj {
@@ -8,6 +9,7 @@ namespace mj {
 std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& random) {
     std::vector<std::unique_ptr<ScenePlayer>> players;
     players.push_back(std::make_unique<HangarPlayer>(engine, random));
+    players.push_back(std::make_unique<GymPlayer>(engine, random));
     players.push_back(std::make_unique<DressingPlayer>(engine, random));
     return players;
 }

@@ -26,6 +26,7 @@ const Broken BROKEN[] = {
     {"MenuStars", "states/main_menu.json", "Stars", "\"States/MainMenu/Stars\""},
     {"PlayButton", "ui/ui.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
     {"SchoolPage", "ui/ui.json", "SchoolPage", "\"UI/SchoolPage"},
+    {"CoinLabel", "ui/ui.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
     {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
     {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},
     {"HoseHolder", "states/engineering_hangar.json", "LeftPipeHolder",
@@ -33,6 +34,8 @@ const Broken BROKEN[] = {
     {"HandHolder", "hand.json", "HandHolder", "\"HandHolder\""},
     {"Fade", "ui/ui.json", "FadePlaceholder", "\"UI/FadePlaceholder\""},
     {"AsteroidTemplate", "content_holder.json", "Asteroid3", "\"ContentHolder/Asteroid3\""},
+    {"GymRunner", "states/gym.json", "Astronaut", "\"States/Gym/Astronaut\""},
+    {"GymRunnerHand", "states/gym.json", "Brush", "\"States/Gym/Astronaut/HandLeft/LowerHand/Brush\""},
     {"DressingPiece", "states/dressing_room.json", "Monitor", "\"States/DressingRoom/Clothes/Monitor\""},
 };
 

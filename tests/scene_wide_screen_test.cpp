@@ -1,3 +1,4 @@
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -6,6 +7,7 @@
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
 #include "scenes/dressing/DressingState.h"
+#include "scenes/gym/GymState.h"
 
 using namespace mj;
 
@@ -32,6 +34,11 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
+    void GoToGym() {
+        Step(2.5f);
+        States().SetState(std::make_unique<GymState>());
+        Step(2.5f);
+    }
     void GoToDressingRoom() {
         WaitInMenu();
         States().SetState(std::make_unique<DressingState>());
@@ -45,6 +52,7 @@ class WideScreen : public mj::testing::HangarFixture,
 const SceneEntry SCENES[] = {
     {"MainMenu", &WideScreen::WaitInMenu},
     {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"Gym", &WideScreen::GoToGym},
     {"DressingRoom", &WideScreen::GoToDressingRoom},
 };
 
