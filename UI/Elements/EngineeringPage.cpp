@@ -1,6 +1,7 @@
 #include "EngineeringPage.h"
 
 #include "Objects/ShipType.h"
+#include "UI/FillFraction.h"
 #include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
@@ -52,7 +53,7 @@ void EngineeringPage::Hide() {
 void EngineeringPage::FillProgressBar(float distance, float maxDistance) {
     Platform().tweens->Kill(_progressBar->GetNode());
     UiTweens(*Platform().tweens, &Visit().Tweens())
-        .Fill(*_progressBar, distance / maxDistance, BAR_FILL_TIME);
+        .Fill(*_progressBar, FillFraction(distance, maxDistance), BAR_FILL_TIME);
 }
 
 void EngineeringPage::ApplyProgressBar(bool value) {

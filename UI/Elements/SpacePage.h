@@ -1,30 +1,26 @@
 #pragma once
 
-#include "UI/Elements/NamedPage.h"
+#include "UI/Elements/BarPage.h"
 
 namespace mj {
 
-class Image;
 class Label;
 
 // The flight's page: a progress bar for the time flown and a counter of the coins caught.
-class SpacePage : public NamedPage {
+class SpacePage : public BarPage {
   public:
     const char* PageName() const override { return "SpacePage"; }
     void Init(Node& page) override;
     void Show() override;
-    void Hide() override;
 
-    void FillProgressBar(float distance, float maxDistance);
+    void FillProgressBar(float distance, float maxDistance) { SetFill(distance, maxDistance); }
     void AddCoin();
 
-    Image& ProgressBarFill() const { return *_progressBar; }
     Label& CoinDisplay() const { return *_coinDisplay; }
 
   private:
     void UpdateCoinCounter();
 
-    Image* _progressBar = nullptr;
     Label* _coinDisplay = nullptr;
     int _coinCounter = 0;
 };
