@@ -5,6 +5,7 @@
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
+#include "scenes/school/SchoolState.h"
 
 using namespace mj;
 
@@ -31,6 +32,11 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
+    void GoToSchool() {
+        Step(2.5f);
+        States().SetState(std::make_unique<SchoolState>());
+        Step(2.5f);
+    }
 
   protected:
     Node& SceneNode(const SceneEntry& scene) { return Find(std::string("States/") + scene.node); }
@@ -39,6 +45,7 @@ class WideScreen : public mj::testing::HangarFixture,
 const SceneEntry SCENES[] = {
     {"MainMenu", &WideScreen::WaitInMenu},
     {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"School", &WideScreen::GoToSchool},
 };
 
 std::string SizeName(const ScreenSize& size) {

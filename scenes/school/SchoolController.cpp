@@ -103,8 +103,6 @@ void SchoolController::Choose(const SchoolAstronaut& chosen) {
 }
 
 void SchoolController::IdleHelper() {
-    // After the choice there is nothing left to show.
-    if (!canClick) return;
     // Any of the nine: the three animals stand on the same three places.
     int pick = Platform().random->Range(0, int(_astronautList.size()));
     GameManager::Instance->handHelper->ClickHelp(_astronautList[size_t(pick)].node->Position());
