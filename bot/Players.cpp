@@ -1,12 +1,14 @@
 #include "Players.h"
 
 #include "HangarPlayer.h"
+#include "SchoolPlayer.h"
 
 namespace mj {
 
 std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& random) {
     std::vector<std::unique_ptr<ScenePlayer>> players;
     players.push_back(std::make_unique<HangarPlayer>(engine, random));
+    players.push_back(std::make_unique<SchoolPlayer>(engine, random));
     return players;
 }
 
