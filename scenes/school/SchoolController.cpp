@@ -1,5 +1,7 @@
 #include "SchoolController.h"
 
+#include <iterator>
+
 #include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/SchoolPage.h"
