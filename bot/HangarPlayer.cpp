@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "Gestures.h"
 #include "Objects/ShipType.h"
 #include "core/Node.h"
 #include "core/Random.h"
-#include "physics/Collider.h"
 #include "runtime/Engine.h"
 #include "shell/GameController.h"
 #include "ui/Label.h"
@@ -22,17 +22,6 @@ constexpr float SHORT_DROP_CHANCE = 0.1f;
 constexpr float SWIPE_CHANCE = 0.4f;
 constexpr int DRAG_FRAMES = 16;
 constexpr float SWIPE_PIXELS = 420;
-
-std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames) {
-    std::vector<PointerEvent> events{{PointerEvent::Kind::Down, from}};
-    for (int i = 1; i <= frames; ++i) {
-        float t = float(i) / float(frames);
-        events.push_back({PointerEvent::Kind::Move, from + (to - from) * t});
-    }
-    events.push_back({PointerEvent::Kind::Move, to});
-    events.push_back({PointerEvent::Kind::Up, to});
-    return events;
-}
 
 }  // namespace
 
@@ -86,9 +75,7 @@ std::vector<PointerEvent> HangarPlayer::Assemble(Node& ship, Node& outline) {
 }
 
 std::vector<PointerEvent> HangarPlayer::Drag(Node& part, Vec2 to) {
-    auto* collider = part.GetComponent<Collider>();
-    Vec2 grab = collider ? collider->WorldBounds().Center() : Vec2{part.Position().x, part.Position().y};
-    return Stroke(ScreenOf({grab.x, grab.y, 0}), to, DRAG_FRAMES);
+    return DragNode(_engine, part, to, DRAG_FRAMES);
 }
 
 Node* HangarPlayer::ShownShip() const {
@@ -126,8 +113,7 @@ Node* HangarPlayer::WrongPart(Node& ship, const Node& outline) const {
 }
 
 Vec2 HangarPlayer::ScreenOf(Vec3 world) const {
-    Vec3 p = _engine.GetCamera().WorldToScreen(world);
-    return {p.x, p.y};
+    return mj::ScreenOf(_engine, world);
 }
 
 }  // namespace mj

@@ -1,5 +1,7 @@
 #include "Players.h"
 
+#include "DressingPlayer.h"
+#include "GymPlayer.h"
 #include "HangarPlayer.h"
 #include "SchoolPlayer.h"
 
@@ -9,6 +11,8 @@ std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& ra
     std::vector<std::unique_ptr<ScenePlayer>> players;
     players.push_back(std::make_unique<HangarPlayer>(engine, random));
     players.push_back(std::make_unique<SchoolPlayer>(engine, random));
+    players.push_back(std::make_unique<GymPlayer>(engine, random));
+    players.push_back(std::make_unique<DressingPlayer>(engine, random));
     return players;
 }
 

@@ -19,6 +19,7 @@ namespace mj {
 namespace {
 constexpr float NARROW_RATIO = 0.7f;
 constexpr float NARROW_SCALE = 1.54f;
+constexpr float POINTER_DEPTH = 10;
 }  // namespace
 
 GameController::GameController(const std::string& sceneNode, const char* name, bool switchesShip)
@@ -87,6 +88,11 @@ void GameController::Prepare() {
 void GameController::Dispose() {
     _state->SetActive(false);
     _visit.End();
+}
+
+Vec3 GameController::HoldPoint() const {
+    Vec3 world = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
+    return world + Vec3{0, STICK_Y_OFFSET, 0};
 }
 
 void GameController::ResizeSpriteToScreen(Node& background, bool isMoon) {

@@ -62,6 +62,8 @@ class GameController : public IController {
   protected:
     virtual void IdleHelper() {}
     void SetIdleTime(float value) { _idleTime = value; }
+    // Where a dragged part hangs: STICK_Y_OFFSET above the last pointer position, in world units.
+    Vec3 HoldPoint() const;
     // What this visit starts through these dies at Dispose (or when the controller goes) without
     // completing: tweens, sequences, delayed calls and event subscriptions.
     VisitScope& Visit() { return _visit; }

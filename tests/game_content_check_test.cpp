@@ -28,6 +28,7 @@ const Broken BROKEN[] = {
     {"SchoolPage", "ui/ui.json", "SchoolPage", "\"UI/SchoolPage"},
     {"SchoolFigure", "states/school.json", "Cat2", "\"States/School/Cats/Cat2\""},
     {"AnimalButton", "ui/ui.json", "Monkey", "\"UI/SchoolPage/AstronautTypeSelect/Monkey\""},
+    {"CoinLabel", "ui/ui.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
     {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
     {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},
     {"HoseHolder", "states/engineering_hangar.json", "LeftPipeHolder",
@@ -35,6 +36,9 @@ const Broken BROKEN[] = {
     {"HandHolder", "hand.json", "HandHolder", "\"HandHolder\""},
     {"Fade", "ui/ui.json", "FadePlaceholder", "\"UI/FadePlaceholder\""},
     {"AsteroidTemplate", "content_holder.json", "Asteroid3", "\"ContentHolder/Asteroid3\""},
+    {"GymRunner", "states/gym.json", "Astronaut", "\"States/Gym/Astronaut\""},
+    {"GymRunnerHand", "states/gym.json", "Brush", "\"States/Gym/Astronaut/HandLeft/LowerHand/Brush\""},
+    {"DressingPiece", "states/dressing_room.json", "Monitor", "\"States/DressingRoom/Clothes/Monitor\""},
 };
 
 void PrintTo(const Broken& b, std::ostream* os) {

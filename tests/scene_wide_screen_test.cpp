@@ -1,3 +1,4 @@
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -5,6 +6,8 @@
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
+#include "scenes/dressing/DressingState.h"
+#include "scenes/gym/GymState.h"
 #include "scenes/school/SchoolState.h"
 
 using namespace mj;
@@ -32,10 +35,16 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
-    void GoToSchool() {
+    template <class State>
+    void GoTo() {
         Step(2.5f);
-        States().SetState(std::make_unique<SchoolState>());
+        States().SetState(std::make_unique<State>());
         Step(2.5f);
+    }
+    void GoToDressingRoom() {
+        WaitInMenu();
+        States().SetState(std::make_unique<DressingState>());
+        Step(2.6f);
     }
 
   protected:
@@ -43,9 +52,9 @@ class WideScreen : public mj::testing::HangarFixture,
 };
 
 const SceneEntry SCENES[] = {
-    {"MainMenu", &WideScreen::WaitInMenu},
-    {"EngineeringHangar", &WideScreen::GoToHangar},
-    {"School", &WideScreen::GoToSchool},
+    {"MainMenu", &WideScreen::WaitInMenu},           {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"School", &WideScreen::GoTo<SchoolState>},      {"Gym", &WideScreen::GoTo<GymState>},
+    {"DressingRoom", &WideScreen::GoToDressingRoom},
 };
 
 std::string SizeName(const ScreenSize& size) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/DressingRoomPage.h"
+#include "scenes/dressing/DressingController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class DressingState : public StateOf<SceneController<JourneyStop::Dressing>, DressingRoomPage> {
+class DressingState : public StateOf<DressingController, DressingRoomPage> {
   public:
     DressingState() : StateOf(JourneyStop::Dressing) {}
 };

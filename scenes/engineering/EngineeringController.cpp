@@ -27,7 +27,6 @@ namespace {
 
 constexpr int HELD_ORDER = 20;
 constexpr int HOME_ORDER = 10;
-constexpr float POINTER_DEPTH = 10;
 constexpr float PULSE_LOW = 0.95f, PULSE_HIGH = 1.1f;
 constexpr float PULSE_IN_TIME = 0.25f, PULSE_TIME = 0.75f;
 constexpr float PART_FADE_TIME = 0.75f;
@@ -203,8 +202,7 @@ void EngineeringController::StickElement(Node* node) {
 void EngineeringController::Update() {
     if (!_currentContourElement || !_currentElement || _currentElement->isAssembled) return;
     EngineeringElement& element = *_currentElement;
-    Vec3 world = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
-    element.node->SetPosition(world + Vec3{0, STICK_Y_OFFSET, 0});
+    element.node->SetPosition(HoldPoint());
     if (element.engineeringElementType != _currentContourElement->engineeringElementType) return;
     if (!element.collider->WorldBounds().Overlaps(_currentContourElement->collider->WorldBounds())) return;
     element.isAssembled = true;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/GymPage.h"
+#include "scenes/gym/GymController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class GymState : public StateOf<SceneController<JourneyStop::Gym>, GymPage> {
+class GymState : public StateOf<GymController, GymPage> {
   public:
     GymState() : StateOf(JourneyStop::Gym) {}
 };

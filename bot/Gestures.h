@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Pointer.h"
+
+namespace mj {
+
+class Engine;
+class Node;
+
+// The finger moves the bot's players make, one pointer event a frame.
+
+// Down at `from`, `frames` moves to `to`, up there.
+std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames);
+// Takes the node where its collider is (or at its place) and drags it to the screen point `to`.
+std::vector<PointerEvent> DragNode(Engine& engine, const Node& node, Vec2 to, int frames);
+Vec2 ScreenOf(Engine& engine, Vec3 world);
+
+}  // namespace mj

@@ -1,0 +1,196 @@
+#include "DressingController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Objects/HandHelper.h"
+#include "UI/BaseUIManager.h"
+#include "UI/Elements/DressingRoomPage.h"
+#include "content/Require.h"
+#include "core/Node.h"
+#include "core/Services.h"
+#include "core/SpriteRenderer.h"
+#include "physics/Collider.h"
+#include "scenes/command_post/CommandPostState.h"
+#include "shell/AstronautType.h"
+#include "shell/GameManager.h"
+#include "shell/InputComponent.h"
+#include "shell/PlayerController.h"
+#include "shell/SoundManager.h"
+#include "tween/TweenManager.h"
+
+namespace mj {
+
+namespace {
+
+// The same name under "Contour" and under "Clothes".
+struct PieceRow {
+    const char* node;
+    DressingElementType type;
+    int layer;
+};
+
+constexpr std::array<PieceRow, DressingController::ELEMENTS_COUNT> PIECES{{
+    {"Scaphander", DressingElementType::Scaphander, 29},
+    {"Helm", DressingElementType::Helm, 30},
+    {"Monitor", DressingElementType::Monitor, 30},
+    {"Backpack", DressingElementType::Backpack, 28},
+    {"LeftFinger", DressingElementType::LeftFingers, 28},
+    {"RightFinger", DressingElementType::RightFingers, 28},
+    {"LeftFoot", DressingElementType::LeftFoot, 28},
+    {"RightFoot", DressingElementType::RightFoot, 28},
+}};
+
+void KillTweens(Node& node) {
+    Platform().tweens->Kill(&node);
+}
+
+void PlayDressUp() {
+    GameManager::Instance->soundManager->PlaySFX(SFXType::DressUp);
+}
+
+DressingRoomPage& PageOf(GameManager& game) {
+    auto* page = game.uiManager->GetElement<DressingRoomPage>();
+    if (!page) throw ContentError("missing node \"UI/DressingRoomPage\"");
+    return *page;
+}
+
+}  // namespace
+
+DressingController::DressingController() : GameController("DressingRoom", "DressingController") {
+    GameManager& game = *GameManager::Instance;
+    _page = &PageOf(game);
+    _contour = &Require(*_state, "Contour");
+    ShowAstronaut(Require(*_state, "OldLook"));
+    Node& clothes = Require(*_state, "Clothes");
+
+    // Both lists are filled once, so a piece may keep a pointer to its outline.
+    _contourElementsList.reserve(PIECES.size());
+    for (const PieceRow& row : PIECES)
+        _contourElementsList.emplace_back(Require(*_contour, row.node), row.type);
+    _elementsList.reserve(PIECES.size());
+    for (size_t i = 0; i < PIECES.size(); ++i)
+        _elementsList.emplace_back(Require(clothes, PIECES[i].node), PIECES[i].type, PIECES[i].layer,
+                                   _contourElementsList[i]);
+    Color suit = game.playerController->PlayerColor();
+    for (auto& piece : clothes.Children()) RequireComponent<SpriteRenderer>(*piece, true).color = suit;
+
+    // The pieces can be picked as soon as the scene shows.
+    Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
+    Listen(InputComponent::OnTouchEnd, [this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
+    Listen(InputComponent::OnDragging, [this](Vec2 p, Vec3 d) { OnDragging(p, d); });
+}
+
+DressingController::~DressingController() = default;
+
+// Only the chosen animal's head and paws: the children of the three nodes stand in the same order.
+void DressingController::ShowAstronaut(Node& oldLook) {
+    Node& head = Require(oldLook, "Head");
+    Node& left = Require(oldLook, "LeftHand/Fingers");
+    Node& right = Require(oldLook, "RightHand/Fingers");
+    for (Node* hand : {&left, &right})
+        RequireThat(*hand, hand->ChildCount() == head.ChildCount(), "needs one child per child of \"Head\"");
+    std::string chosen = AstronautTypeName(GameManager::Instance->playerController->astronautType);
+    size_t count = std::min({head.ChildCount(), left.ChildCount(), right.ChildCount()});
+    for (size_t i = 0; i < count; ++i) {
+        bool shown = head.Child(i)->name == chosen;
+        for (Node* parent : {&head, &left, &right}) parent->Child(i)->SetActive(shown);
+    }
+}
+
+void DressingController::OnTouch(Node* node, Vec3 position, Vec3) {
+    _pointerPosition = position;
+    StickElement(node);
+}
+
+void DressingController::OnDragging(Vec2 position, Vec3) {
+    _pointerPosition = {position.x, position.y, 0};
+}
+
+void DressingController::OnTouchEnd(Vec3, Vec3) {
+    UnStickElement();
+}
+
+void DressingController::StickElement(Node* node) {
+    auto it = std::find_if(_elementsList.begin(), _elementsList.end(),
+                           [node](const DressingElement& e) { return e.node == node; });
+    if (it == _elementsList.end() || it->isAssembled) return;
+    _currentElement = &*it;
+    // A piece still flying home stops where it is.
+    KillTweens(*node);
+    _currentElement->spriteRenderer->sortingOrder = HELD_ORDER;
+    PlayDressUp();
+    _currentContourElement = _currentElement->contourElement;
+}
+
+void DressingController::Update() {
+    if (!_currentElement || _currentElement->isAssembled) return;
+    DressingElement& element = *_currentElement;
+    element.node->SetPosition(HoldPoint());
+    // Only its own outline takes a piece.
+    if (!element.collider->WorldBounds().Overlaps(element.contourElement->collider->WorldBounds())) return;
+    element.isAssembled = true;
+    element.node->layer = 2;
+    StickToCountour(element);
+    _currentElement = nullptr;
+    PlayDressUp();
+}
+
+void DressingController::StickToCountour(DressingElement& element) {
+    KillTweens(*element.node);
+    Tweens()
+        .Move(*element.node, element.contourElement->node->Position(), ELEMENT_RESET_SPEED)
+        .SetSpeedBased()
+        .OnComplete([this, &element] { OnArrived(element); });
+}
+
+void DressingController::OnArrived(DressingElement& element) {
+    element.spriteRenderer->sortingOrder = element.layer;
+    element.contourElement->node->SetActive(false);
+    if (_assemblyOrder > ELEMENTS_COUNT - 1) Delay(NEXT_STATE_DELAY, [this] { NextState(); });
+    ++_assemblyOrder;
+    _page->FillProgressBar(float(_assemblyOrder - 1), float(ELEMENTS_COUNT));
+}
+
+void DressingController::UnStickElement() {
+    if (!_currentElement || _currentElement->isAssembled) return;
+    DressingElement& element = *_currentElement;
+    _currentElement = nullptr;
+    Tweens()
+        .Move(*element.node, element.defaultPosition, ELEMENT_RESET_SPEED)
+        .SetSpeedBased()
+        .OnComplete([&element] { element.spriteRenderer->sortingOrder = element.layer; });
+}
+
+void DressingController::NextState() {
+    SwitchScene<CommandPostState>();
+}
+
+// The hand repeats the move of the piece picked last, also once that piece is on.
+void DressingController::IdleHelper() {
+    if (!_currentContourElement) return;
+    auto it = std::find_if(_elementsList.begin(), _elementsList.end(), [this](const DressingElement& e) {
+        return e.dressingElementType == _currentContourElement->dressingElementType;
+    });
+    if (it == _elementsList.end()) return;
+    GameManager::Instance->handHelper->MoveHelp(it->defaultPosition, _currentContourElement->defaultPosition);
+}
+
+void DressingController::Dispose() {
+    GameManager::Instance->handHelper->HideHand();
+    // Nothing of this visit may move a piece after it is put back, nor switch the game.
+    Visit().End();
+    for (DressingElement& element : _elementsList) {
+        KillTweens(*element.node);
+        element.node->SetPosition(element.defaultPosition);
+        element.isAssembled = false;
+        element.node->layer = 0;
+        element.node->SetActive(false);
+    }
+    _elementsList.clear();
+    _currentElement = nullptr;
+    _currentContourElement = nullptr;
+    GameController::Dispose();
+}
+
+}  // namespace mj

@@ -1,0 +1,120 @@
+#include "GymController.h"
+
+#include <algorithm>
+
+#include "Objects/HandHelper.h"
+#include "UI/BaseUIManager.h"
+#include "UI/Elements/GymPage.h"
+#include "anim/Animator.h"
+#include "audio/AudioSource.h"
+#include "content/Require.h"
+#include "core/Node.h"
+#include "core/Services.h"
+#include "core/Time.h"
+#include "scenes/dressing/DressingState.h"
+#include "shell/AstronautType.h"
+#include "shell/GameManager.h"
+#include "shell/InputComponent.h"
+#include "shell/PlayerController.h"
+#include "shell/SoundManager.h"
+
+namespace mj {
+
+namespace {
+constexpr const char* RUN_STATE = "Run";
+constexpr const char* SPEED_PARAMETER = "speedMultiplier";
+constexpr const char* HEAD = "Head";
+constexpr const char* LEFT_HAND = "HandLeft/LowerHand/Brush";
+constexpr const char* RIGHT_HAND = "HandRight/LowerHand/Brush";
+
+GymPage& FindPage() {
+    auto* page = GameManager::Instance->uiManager->GetElement<GymPage>();
+    if (!page) throw ContentError("missing node \"UI/GymPage\"");
+    return *page;
+}
+}  // namespace
+
+GymController::GymController() : GameController("Gym", "GymController") {
+    _astronaut = &Require(*_state, "Astronaut");
+    _animator = &RequireComponent<Animator>(*_astronaut);
+    RequireState(*_animator, RUN_STATE);
+    _page = &FindPage();
+    DressAstronaut();
+    Listen(InputComponent::OnTap, [this] { OnTap(); });
+}
+
+SoundManager& GymController::Sound() {
+    return *GameManager::Instance->soundManager;
+}
+
+// The head and both hands hold one child per animal in the same order; only the saved animal's
+// three are shown.
+void GymController::DressAstronaut() {
+    Node& head = Require(*_astronaut, HEAD);
+    Node& left = Require(*_astronaut, LEFT_HAND);
+    Node& right = Require(*_astronaut, RIGHT_HAND);
+    for (Node* hand : {&left, &right})
+        RequireThat(*hand, hand->ChildCount() == head.ChildCount(),
+                    "needs one child per child of \"" + head.Path() + "\"");
+    size_t looks = std::min({head.ChildCount(), left.ChildCount(), right.ChildCount()});
+    std::string chosen = AstronautTypeName(GameManager::Instance->playerController->astronautType);
+    for (size_t i = 0; i < looks; ++i) {
+        bool shown = head.Children()[i]->name == chosen;
+        for (Node* part : {&head, &left, &right}) part->Children()[i]->SetActive(shown);
+    }
+}
+
+void GymController::Show() {
+    _isTouchAvailable = true;
+}
+
+void GymController::OnTap() {
+    if (!_isTouchAvailable) return;
+    if (!_isRunning) {
+        _animator->Play(RUN_STATE);
+        _isRunning = true;
+        Sound().PlayLoopSFX(SFXType::Step1);
+    }
+    AddAnimationSpeed();
+}
+
+void GymController::AddAnimationSpeed() {
+    _currentSpeed = std::min(_currentSpeed + TAP_SPEED, MAX_SPEED);
+    Sound().SetSpeedSFX(TAP_PITCH);
+    _currentDistance += 2 * _currentSpeed;
+}
+
+void GymController::Update() {
+    if (!_isRunning) return;
+    // Below the least speed the runner keeps the last pace and pitch until the next tap.
+    if (_currentSpeed >= MIN_SPEED) {
+        _currentSpeed -= Platform().time->deltaTime;
+        SoundManager& sound = Sound();
+        sound.SetSpeedSFX(sound.sfxChannel->pitch - PITCH_STEP);
+        _animator->SetFloat(SPEED_PARAMETER, _currentSpeed);
+    }
+    if (_currentDistance >= MAX_DISTANCE && !_isFinished) Finish();
+    _page->FillProgressBar(_currentDistance, MAX_DISTANCE);
+}
+
+void GymController::Finish() {
+    _currentDistance = MAX_DISTANCE;
+    _isFinished = true;
+    Sound().SetSpeedSFX(GOAL_PITCH);
+    Delay(NEXT_STATE_DELAY, [this] { SwitchScene<DressingState>(); });
+}
+
+void GymController::IdleHelper() {
+    GameManager::Instance->handHelper->ClickHelp(_astronaut->Position());
+}
+
+void GymController::Dispose() {
+    // The tap subscription and a pending switch end here, before the runner is put back.
+    Visit().End();
+    Sound().StopSFX();
+    Sound().SetSpeedSFX(1);
+    _animator->Reset();
+    GameController::Dispose();
+}
+
+}  // namespace mj

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/GameController.h"
+
+namespace mj {
+
+class Animator;
+class GymPage;
+class SoundManager;
+
+// The gym: every tap speeds the runner up and adds to the distance; the speed ebbs between taps
+// and the footsteps sink in pitch. At the distance goal the dressing room follows.
+class GymController : public GameController {
+  public:
+    static constexpr float MIN_SPEED = 0.5f;
+    static constexpr float MAX_SPEED = 4.0f;
+    static constexpr float MAX_DISTANCE = 170.0f;
+    static constexpr float TAP_SPEED = 1.5f;
+    static constexpr float TAP_PITCH = 1.5f;
+    static constexpr float GOAL_PITCH = 1.4f;
+    static constexpr float PITCH_STEP = 0.001f;  // per frame
+    static constexpr float NEXT_STATE_DELAY = 1.0f;
+
+    GymController();
+
+    void Show() override;
+    void Update() override;
+    void Dispose() override;
+
+    void OnTap();
+    void AddAnimationSpeed();
+
+    // For tests and the autoplay bot.
+    float CurrentSpeed() const { return _currentSpeed; }
+    float CurrentDistance() const { return _currentDistance; }
+    bool IsRunning() const { return _isRunning; }
+    bool IsFinished() const { return _isFinished; }
+    bool IsTouchAvailable() const { return _isTouchAvailable; }
+    Animator& RunnerAnimator() const { return *_animator; }
+
+  protected:
+    void IdleHelper() override;
+
+  private:
+    void DressAstronaut();
+    void Finish();
+    static SoundManager& Sound();
+
+    Node* _astronaut = nullptr;
+    Animator* _animator = nullptr;
+    GymPage* _page = nullptr;
+    float _currentSpeed = MIN_SPEED;
+    bool _isRunning = false;
+    bool _isFinished = false;
+    bool _isTouchAvailable = false;
+    float _currentDistance = 0;
+};
+
+}  // namespace mj

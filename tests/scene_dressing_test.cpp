@@ -1,0 +1,346 @@
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dressing_fixture.h"
+#include "param_name.h"
+#include "scenes/dressing/DressingState.h"
+#include "shell/AstronautType.h"
+#include "shell/PlayerController.h"
+
+using namespace mj;
+
+namespace {
+
+const std::vector<std::string> PIECES = {"Scaphander", "Helm",        "Monitor",  "Backpack",
+                                         "LeftFinger", "RightFinger", "LeftFoot", "RightFoot"};
+
+class Dressing : public mj::testing::DressingFixture {
+  protected:
+    std::string CommandPostStarts() const { return std::to_string(Count({Ev("state"), "CommandPostState"})); }
+    std::vector<nlohmann::json> Hints() const {
+        std::vector<nlohmann::json> hints;
+        for (const std::string& line : trace)
+            if (auto record = nlohmann::json::parse(line); record["ev"] == "hint") hints.push_back(record);
+        return hints;
+    }
+    // A place for the piece where it lies over the other outline but not over its own, if any.
+    std::optional<Vec3> OverOnly(Node& piece, Node& other, Node& own) {
+        Rect box = Bounds(piece);
+        Vec2 centre = box.Center();
+        Vec3 offset = piece.Position() - Vec3{centre.x, centre.y, 0};
+        Rect target = Bounds(other), mine = Bounds(own);
+        for (float dy = -3; dy <= 3; dy += 0.1f)
+            for (float dx = -3; dx <= 3; dx += 0.1f) {
+                Vec2 c = target.Center() + Vec2{dx, dy};
+                Rect at{c.x - box.w / 2, c.y - box.h / 2, box.w, box.h};
+                if (at.Overlaps(target) && !at.Overlaps(mine)) return Vec3{c.x, c.y, 0} + offset;
+            }
+        return std::nullopt;
+    }
+    void ExpectAllHomeAndHidden(const std::vector<Vec3>& homes) {
+        for (size_t i = 0; i < PIECES.size(); ++i) {
+            Node& piece = Piece(PIECES[i]);
+            EXPECT_NEAR(piece.Position().x, homes[i].x, 1e-4f) << PIECES[i];
+            EXPECT_NEAR(piece.Position().y, homes[i].y, 1e-4f) << PIECES[i];
+            EXPECT_FALSE(piece.ActiveSelf()) << PIECES[i];
+            EXPECT_EQ(piece.layer, 0) << PIECES[i];
+        }
+    }
+    std::vector<Vec3> Homes() {
+        std::vector<Vec3> homes;
+        for (const std::string& name : PIECES) homes.push_back(Piece(name).Position());
+        return homes;
+    }
+};
+
+struct Order {
+    const char* name;
+    std::vector<std::string> pieces;
+};
+void PrintTo(const Order& o, std::ostream* os) {
+    *os << o.name;
+}
+
+class DressingOrder : public Dressing, public ::testing::WithParamInterface<Order> {};
+
+// Each piece settles on its outline, the bar climbs an eighth a piece, and the command post begins
+// 1.5 s after the eighth piece has arrived.
+TEST_P(DressingOrder, EveryPieceSettlesAndTheCommandPostFollows) {
+    Enter();
+    const std::vector<std::string>& order = GetParam().pieces;
+    ASSERT_EQ(order.size(), PIECES.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        SCOPED_TRACE(order[k]);
+        Node& piece = Piece(order[k]);
+        Node& outline = Outline(order[k]);
+        EXPECT_TRUE(outline.ActiveSelf()) << "every outline shows from the start";
+        Hold(piece, outline.Position());
+        EXPECT_EQ(piece.layer, 2) << "settles while the finger is still down";
+        EXPECT_EQ(Controller().HeldElement(), nullptr);
+        Release();
+        for (int frame = 0; frame < 90 && outline.ActiveSelf(); ++frame) Step(STEP);
+        EXPECT_FALSE(outline.ActiveSelf()) << "the outline goes when the piece arrives";
+        EXPECT_NEAR(piece.Position().x, outline.Position().x, 1e-3f);
+        EXPECT_NEAR(piece.Position().y, outline.Position().y, 1e-3f);
+        if (k + 1 == order.size()) break;
+        Step(0.6f);
+        EXPECT_NEAR(Bar(), float(k + 1) / 8, 1e-4f);
+        EXPECT_EQ(State(), "DressingState");
+    }
+    Step(0.6f);
+    EXPECT_NEAR(Bar(), 1, 1e-4f);
+    for (const DressingElement& e : Controller().Elements())
+        EXPECT_EQ(e.spriteRenderer->sortingOrder, e.layer) << e.node->name << " rests at its own order";
+    Step(0.8f);
+    EXPECT_EQ(State(), "DressingState") << "1.4 s after the eighth arrived";
+    Step(0.2f);
+    EXPECT_EQ(State(), "CommandPostState");
+    EXPECT_EQ(CommandPostStarts(), "1");
+    EXPECT_EQ(DressUps(), 16) << "one when picked, one when settled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, DressingOrder,
+                         ::testing::Values(Order{"FeetFirstThenHelm",
+                                                 {"LeftFoot", "RightFoot", "Helm", "Scaphander", "Monitor",
+                                                  "Backpack", "LeftFinger", "RightFinger"}},
+                                           Order{"AsListed", PIECES},
+                                           Order{"SmallPiecesLast",
+                                                 {"Backpack", "Helm", "Scaphander", "RightFinger", "LeftFoot",
+                                                  "Monitor", "LeftFinger", "RightFoot"}}),
+                         mj::testing::PrintedName());
+
+TEST_F(Dressing, AFillStillRunningIsReplacedFromWhereItIs) {
+    Enter();
+    Page().FillProgressBar(1, 8);
+    Step(0.2f);
+    float midway = Bar();
+    ASSERT_GT(midway, 0);
+    ASSERT_LT(midway, 1.0f / 8);
+    Page().FillProgressBar(2, 8);
+    Step(STEP);
+    EXPECT_GE(Bar(), midway) << "goes on from the current fill";
+    Step(0.3f);
+    EXPECT_LT(Bar(), 2.0f / 8) << "a new half second";
+    Step(0.3f);
+    EXPECT_NEAR(Bar(), 2.0f / 8, 1e-4f);
+}
+
+// Leaving the room hides its page in the middle of a fill; the next visit must find the bar empty.
+TEST_F(Dressing, AHiddenPageStopsItsFillAndStaysEmpty) {
+    Enter();
+    Page().FillProgressBar(8, 8);
+    Step(0.2f);
+    ASSERT_GT(Bar(), 0);
+    Page().Hide();
+    EXPECT_FLOAT_EQ(Bar(), 0);
+    Step(1);
+    EXPECT_FLOAT_EQ(Bar(), 0) << "the fill did not run on";
+}
+
+struct Wrong {
+    const char* piece;
+    const char* over;
+};
+void PrintTo(const Wrong& w, std::ostream* os) {
+    *os << w.piece << "Over" << w.over;
+}
+
+class DressingWrongOutline : public Dressing, public ::testing::WithParamInterface<Wrong> {};
+
+TEST_P(DressingWrongOutline, IsRefusedAndThePieceFliesHomeSilently) {
+    Enter();
+    Node& piece = Piece(GetParam().piece);
+    Vec3 home = piece.Position();
+    auto spot = OverOnly(piece, Outline(GetParam().over), Outline(GetParam().piece));
+    ASSERT_TRUE(spot) << "no place over that outline that misses the piece's own";
+    Hold(piece, *spot, 1);  // straight there, so the way does not cross its own outline
+    Step(0.5f);
+    EXPECT_NE(piece.layer, 2) << "not settled";
+    EXPECT_EQ(Order(piece), DressingController::HELD_ORDER);
+    EXPECT_TRUE(Outline(GetParam().over).ActiveSelf());
+    int sounds = DressUps();
+    Release();
+    Step(3);
+    EXPECT_EQ(DressUps(), sounds) << "no sound for a piece let go";
+    EXPECT_NEAR(piece.Position().x, home.x, 1e-3f);
+    EXPECT_NEAR(piece.Position().y, home.y, 1e-3f);
+    const DressingElement* element = nullptr;
+    for (const DressingElement& e : Controller().Elements())
+        if (e.node == &piece) element = &e;
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(Order(piece), element->layer) << "rests at its own order";
+    EXPECT_FLOAT_EQ(Bar(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, DressingWrongOutline,
+                         ::testing::Values(Wrong{"Helm", "Backpack"}, Wrong{"Monitor", "Helm"},
+                                           Wrong{"LeftFoot", "Scaphander"}, Wrong{"Backpack", "RightFoot"}),
+                         mj::testing::PrintedName());
+
+TEST_F(Dressing, APieceLetGoShortFliesHomeAndCanBeTakenAgainOnTheWay) {
+    Enter();
+    Node& piece = Piece("Scaphander");
+    Vec3 home = piece.Position();
+    Hold(piece, home + (Outline("Scaphander").Position() - home) * 0.5f);
+    Release();
+    Step(0.1f);
+    Vec3 midway = piece.Position();
+    ASSERT_GT(std::abs(midway.x - home.x), 0.5f) << "still on its way home";
+    Vec3 grab = Grab(piece);
+    Press(Screen(grab));
+    ASSERT_NE(Controller().HeldElement(), nullptr);
+    EXPECT_EQ(Controller().HeldElement()->node, &piece);
+    EXPECT_EQ(Order(piece), DressingController::HELD_ORDER);
+    Step(1);
+    EXPECT_NEAR(piece.Position().x, grab.x, 0.05f) << "the flight home is over: it hangs at the finger";
+    EXPECT_NEAR(piece.Position().y, grab.y + DressingController::STICK_Y_OFFSET, 0.05f);
+    Release();
+    Step(3);
+    EXPECT_NEAR(piece.Position().x, home.x, 1e-3f);
+}
+
+TEST_F(Dressing, TheHintRepeatsTheMoveOfThePieceTakenLast) {
+    Enter();
+    Step(4);
+    EXPECT_TRUE(Hints().empty()) << "no hint before a piece is picked";
+    PutOn("Helm");
+    Step(3.5f);
+    auto hints = Hints();
+    ASSERT_FALSE(hints.empty());
+    Vec3 home = Controller().Elements()[1].defaultPosition;
+    Vec3 outline = Outline("Helm").Position();
+    for (const auto& hint : hints) {
+        EXPECT_EQ(hint["kind"], "move");
+        EXPECT_NEAR(hint["from"][0].get<float>(), home.x, 1e-3f) << "from the helm's home";
+        EXPECT_NEAR(hint["from"][1].get<float>(), home.y, 1e-3f);
+        EXPECT_NEAR(hint["to"][0].get<float>(), outline.x, 1e-3f) << "to its outline, though it is on";
+        EXPECT_NEAR(hint["to"][1].get<float>(), outline.y, 1e-3f);
+    }
+
+    trace.clear();
+    Node& monitor = Piece("Monitor");
+    Vec3 monitorHome = monitor.Position();
+    Hold(monitor, monitorHome + Vec3{-1, 0.5f, 0});
+    Release();
+    Step(3.5f);
+    hints = Hints();
+    ASSERT_FALSE(hints.empty());
+    EXPECT_NEAR(hints.back()["from"][0].get<float>(), monitorHome.x, 1e-3f) << "now the monitor's move";
+    EXPECT_NEAR(hints.back()["to"][0].get<float>(), Outline("Monitor").Position().x, 1e-3f);
+}
+
+struct Look {
+    AstronautType animal;
+    int colour;
+};
+void PrintTo(const Look& l, std::ostream* os) {
+    *os << AstronautTypeName(l.animal) << "Colour" << l.colour;
+}
+
+class DressingLook : public Dressing, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(DressingLook, OnlyTheChosenAnimalShowsAndThePiecesWearTheSuitColour) {
+    const Look& look = GetParam();
+    Enter(R"({"astronautType":)" + std::to_string(int(look.animal)) + R"(,"playerColor":)" +
+          std::to_string(look.colour) + "}");
+    std::string chosen = AstronautTypeName(look.animal);
+    Node& head = Find(std::string(ROOM) + "OldLook/Head");
+    Node& left = Find(std::string(ROOM) + "OldLook/LeftHand/Fingers");
+    Node& right = Find(std::string(ROOM) + "OldLook/RightHand/Fingers");
+    ASSERT_EQ(head.ChildCount(), size_t(ASTRONAUT_TYPE_COUNT));
+    for (size_t i = 0; i < head.ChildCount(); ++i) {
+        bool shown = head.Child(i)->name == chosen;
+        EXPECT_EQ(head.Child(i)->ActiveSelf(), shown) << head.Child(i)->name;
+        EXPECT_EQ(left.Child(i)->ActiveSelf(), shown) << "left paw " << i;
+        EXPECT_EQ(right.Child(i)->ActiveSelf(), shown) << "right paw " << i;
+    }
+    Color suit = Manager().playerController->playerColors[size_t(look.colour)];
+    for (const std::string& name : PIECES)
+        EXPECT_EQ(Piece(name).GetComponentInChildren<SpriteRenderer>()->color, suit) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DressingLook,
+                         ::testing::Values(Look{AstronautType::Dog1, 1}, Look{AstronautType::Cat2, 2},
+                                           Look{AstronautType::Monkey3, 0}, Look{AstronautType::Cat3, 3}),
+                         mj::testing::PrintedName());
+
+TEST_F(Dressing, HomeDuringTheFadeInIsIgnored) {
+    Start(1024, 768, "", JourneyStop::Dressing);
+    Step(1.8f);
+    Tap(HOME);
+    Step(3);
+    EXPECT_EQ(State(), "DressingState");
+    PutOn("Helm");
+    EXPECT_FALSE(Outline("Helm").ActiveSelf()) << "the room plays on";
+}
+
+// Where the child is when the home button is pressed, and how long the fade-out is watched after.
+struct Leave {
+    const char* name;
+    int settled;       // pieces put on first
+    bool holding;      // a piece was just let go far from home
+    bool flying;       // a piece has just settled and flies onto its outline
+    float waitBefore;  // seconds after the last arrival
+};
+void PrintTo(const Leave& l, std::ostream* os) {
+    *os << l.name;
+}
+
+class DressingLeave : public Dressing, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
+    const Leave& leave = GetParam();
+    Enter();
+    std::vector<Vec3> homes = Homes();
+    for (int i = 0; i < leave.settled; ++i) PutOn(PIECES[size_t(i)]);
+    Step(leave.waitBefore);
+    if (leave.holding) {
+        // Dragged far across the room and let go just before home: it is still flying back when the
+        // room is put away.
+        Hold(Piece("RightFoot"), {-8, 4, 0});
+        Release();
+    }
+    if (leave.flying) {
+        Hold(Piece("RightFoot"), Outline("RightFoot").Position() + Vec3{0, 1.7f, 0}, 1);
+        ASSERT_EQ(Piece("RightFoot").layer, 2);
+        ASSERT_TRUE(Outline("RightFoot").ActiveSelf()) << "still on its way";
+    }
+    Tap(HOME);
+    Step(4);
+    EXPECT_EQ(State(), "MainMenuState");
+    EXPECT_EQ(CommandPostStarts(), "0") << "a switch left pending never fires";
+    ExpectAllHomeAndHidden(homes);
+
+    States().SetState(std::make_unique<DressingState>());
+    CloseAd();  // the second counted start of the run brings one
+    Step(FADE_IN);
+    ASSERT_EQ(State(), "DressingState");
+    EXPECT_FLOAT_EQ(Bar(), 0);
+    EXPECT_EQ(Controller().AssemblyOrder(), 1);
+    EXPECT_EQ(Controller().HeldElement(), nullptr);
+    for (size_t i = 0; i < PIECES.size(); ++i) {
+        Node& piece = Piece(PIECES[i]);
+        EXPECT_TRUE(piece.ActiveSelf()) << PIECES[i];
+        EXPECT_TRUE(Outline(PIECES[i]).ActiveSelf()) << PIECES[i];
+        EXPECT_NEAR(piece.Position().x, homes[i].x, 1e-4f) << PIECES[i];
+        EXPECT_EQ(Order(piece), Controller().Elements()[i].layer) << PIECES[i] << " is not drawn on top";
+    }
+    Step(4);
+    EXPECT_TRUE(Hints().empty()) << "nothing picked in this visit yet";
+    for (const std::string& name : PIECES) PutOn(name);
+    Step(2);
+    EXPECT_EQ(State(), "CommandPostState");
+    EXPECT_EQ(CommandPostStarts(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DressingLeave,
+                         ::testing::Values(Leave{"MidDrag", 2, true, false, 0.5f},
+                                           Leave{"MidFlight", 3, false, true, 0.5f},
+                                           Leave{"EarlyInTheWait", 8, false, false, 0.1f},
+                                           Leave{"LateInTheWait", 8, false, false, 1.0f}),
+                         mj::testing::PrintedName());
+
+}  // namespace

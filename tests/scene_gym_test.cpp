@@ -1,0 +1,402 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "UI/BaseUIManager.h"
+#include "UI/Elements/GymPage.h"
+#include "anim/Animator.h"
+#include "audio/AudioSource.h"
+#include "core/Node.h"
+#include "core/SpriteRenderer.h"
+#include "game_fixture.h"
+#include "param_name.h"
+#include "scenes/gym/GymController.h"
+#include "scenes/gym/GymState.h"
+#include "shell/AstronautType.h"
+#include "shell/SoundManager.h"
+#include "ui/Image.h"
+
+using namespace mj;
+
+namespace {
+
+constexpr const char* GYM = "States/Gym";
+constexpr const char* RUNNER = "States/Gym/Astronaut";
+constexpr const char* HOME = "UI/GymPage/HomeButton";
+constexpr float FADE = 1.2f;
+
+std::string Profile(int astronautType, bool effects = true) {
+    return std::string(R"({"isSFXEnabled":)") + (effects ? "true" : "false") +
+           R"(,"isMusicEnabled":true,"astronautType":)" + std::to_string(astronautType) +
+           R"(,"shipType":0,"moonColor":0,"playerColor":0})";
+}
+
+// The real gym, opened as --start does: the overlay clears 2.4 s after the start.
+class Gym : public mj::testing::GameFixture {
+  protected:
+    void Enter(const std::string& profile = Profile(0), int width = 1024, int height = 768) {
+        Start(width, height, profile, JourneyStop::Gym);
+        Step(2 * FADE + 0.1f);
+        ASSERT_EQ(State(), "GymState");
+        ASSERT_TRUE(Controller().IsTouchAvailable());
+    }
+    GymController& Controller() { return *static_cast<GymController*>(States().CurrentController()); }
+    GymPage& Page() { return *Manager().uiManager->GetElement<GymPage>(); }
+    AudioSource& Steps() { return *Manager().soundManager->sfxChannel; }
+    float Bar() { return Page().ProgressBarFill().fillAmount; }
+    float Rotation(const std::string& part) {
+        return Find(std::string(RUNNER) + "/" + part).LocalRotation().z;
+    }
+
+    // Presses on the runner and lifts the finger a frame later.
+    void TapRunner() {
+        auto at = engine->NodeScreenPosition(RUNNER);
+        ASSERT_TRUE(at);
+        Press(*at);
+        Press(*at, PointerEvent::Kind::Up);
+    }
+    void TapRunner(int times) {
+        for (int i = 0; i < times; ++i) TapRunner();
+    }
+    // Several taps that all reach the game in the same frame.
+    void TapsInOneFrame(int taps) {
+        auto at = engine->NodeScreenPosition(RUNNER);
+        ASSERT_TRUE(at);
+        for (int i = 0; i < taps; ++i) {
+            engine->QueuePointer({PointerEvent::Kind::Down, *at});
+            engine->QueuePointer({PointerEvent::Kind::Up, *at});
+        }
+        engine->Frame(STEP);
+    }
+    // The speed as the taps of the last frame left it, before that frame's ebb.
+    float SpeedBeforeEbb() { return Controller().CurrentSpeed() + STEP; }
+    int Switches(const char* state) { return Count({Ev("state"), Field("name", state)}); }
+};
+
+TEST_F(Gym, TapsDuringTheFadeInAreIgnored) {
+    Start(1024, 768, Profile(0), JourneyStop::Gym);
+    Step(FADE + 0.3f);
+    ASSERT_TRUE(Active(GYM)) << "the scene is already in view behind the clearing overlay";
+    TapRunner(3);
+    Step(0.3f);
+    EXPECT_FALSE(Controller().IsRunning());
+    EXPECT_EQ(Controller().CurrentDistance(), 0);
+    EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Idle");
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "Step1")}), 0);
+    Step(FADE);
+    TapRunner();
+    EXPECT_TRUE(Controller().IsRunning()) << "once the overlay has cleared, taps count";
+}
+
+TEST_F(Gym, TheFirstTapStartsTheRunAndTheFootsteps) {
+    Enter();
+    EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Idle");
+    TapsInOneFrame(1);
+    EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Run");
+    EXPECT_FLOAT_EQ(SpeedBeforeEbb(), 2.0f);
+    EXPECT_FLOAT_EQ(Controller().CurrentDistance(), 4.0f);
+    EXPECT_FLOAT_EQ(Steps().pitch, GymController::TAP_PITCH - GymController::PITCH_STEP);
+    EXPECT_TRUE(Steps().loop);
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "Step1"), Field("channel", "loop")}), 1);
+    TapRunner(4);
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "Step1")}), 1) << "one loop for the whole run";
+    EXPECT_FLOAT_EQ(Steps().pitch, GymController::TAP_PITCH - 2 * GymController::PITCH_STEP)
+        << "every tap lifts the footsteps back to 1.5";
+}
+
+// Taps per frame (0 for a frame without any), then the distance and the speed they give.
+struct TapRun {
+    const char* name;
+    std::vector<int> tapsPerFrame;
+    float distance;
+    float speed;
+};
+
+void PrintTo(const TapRun& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<int> WithPause(int before, int frames, int after) {
+    std::vector<int> taps{before};
+    taps.insert(taps.end(), size_t(frames), 0);
+    taps.push_back(after);
+    return taps;
+}
+
+class GymTaps : public Gym, public ::testing::WithParamInterface<TapRun> {};
+
+TEST_P(GymTaps, EachTapAddsSpeedThenTwiceTheSpeedInDistance) {
+    const TapRun& c = GetParam();
+    Enter();
+    for (int taps : c.tapsPerFrame) TapsInOneFrame(taps);
+    EXPECT_NEAR(Controller().CurrentDistance(), c.distance, 1e-3f);
+    EXPECT_NEAR(SpeedBeforeEbb(), c.speed, 1e-3f);
+    EXPECT_NEAR(Bar(), c.distance / GymController::MAX_DISTANCE, 1e-5f) << "the bar shows distance / 170";
+}
+
+constexpr float STEP_SECONDS = 1.0f / 30;  // the fixture's fixed step
+
+// 2.0, 3.5, then capped at 4.0. Two taps leave 3.5; 15 frames of ebb bring that to 3.0.
+INSTANTIATE_TEST_SUITE_P(Gym, GymTaps,
+                         ::testing::Values(TapRun{"OneTap", {1}, 4, 2}, TapRun{"TwoTaps", {2}, 11, 3.5f},
+                                           TapRun{"ThreeTapsInOneFrame", {3}, 19, 4},
+                                           TapRun{"ATapAtThreeGivesFour", WithPause(2, 14, 1), 19, 4},
+                                           TapRun{"ATapAfterAPauseAddsToWhatIsLeft", WithPause(1, 10, 1),
+                                                  4 + 2 * (2 - 11 * STEP_SECONDS + 1.5f),
+                                                  2 - 11 * STEP_SECONDS + 1.5f}),
+                         mj::testing::PrintedName());
+
+TEST_F(Gym, WithoutTapsTheSpeedEbbsToJustUnderTheLeastAndStays) {
+    Enter();
+    TapsInOneFrame(1);
+    Step(1);
+    EXPECT_NEAR(Controller().CurrentSpeed(), 2 - 31 * STEP, 1e-3f) << "one unit a second";
+    Step(3);
+    float speed = Controller().CurrentSpeed();
+    EXPECT_LT(speed, GymController::MIN_SPEED);
+    EXPECT_GE(speed, GymController::MIN_SPEED - STEP - 1e-5f);
+    float pitch = Steps().pitch;
+    float parameter = Controller().RunnerAnimator().GetFloat("speedMultiplier");
+    EXPECT_FLOAT_EQ(parameter, speed) << "the running cycle follows the speed";
+    Step(5);
+    EXPECT_EQ(Controller().CurrentSpeed(), speed);
+    EXPECT_EQ(Steps().pitch, pitch) << "the pitch rests with the speed";
+    EXPECT_EQ(Controller().RunnerAnimator().GetFloat("speedMultiplier"), parameter);
+    EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Run") << "the runner keeps going, slowly";
+    EXPECT_FLOAT_EQ(Controller().CurrentDistance(), 4) << "time alone adds no distance";
+    EXPECT_FLOAT_EQ(Bar(), 4 / GymController::MAX_DISTANCE);
+}
+
+TEST_F(Gym, TheFootstepsSinkByAStepEachFrameWhileTheSpeedEbbs) {
+    Enter();
+    TapsInOneFrame(1);
+    Step(1);
+    EXPECT_NEAR(Steps().pitch, GymController::TAP_PITCH - 31 * GymController::PITCH_STEP, 1e-4f);
+}
+
+// The playback of the "Run" cycle scales with the speed: at 4 it goes eight times as fast as at 0.5.
+TEST_F(Gym, TheRunCycleFollowsTheSpeed) {
+    Enter();
+    Animator& animator = Controller().RunnerAnimator();
+    auto advance = [&](int frames) {
+        float from = animator.NormalizedTime();
+        Step(float(frames) * STEP);
+        float moved = animator.NormalizedTime() - from;
+        return moved < 0 ? moved + 1 : moved;
+    };
+    TapsInOneFrame(3);
+    float fast = advance(3) / 3;
+    Step(5);
+    float slow = advance(3) / 3;
+    float fastSpeed = 4 - 3 * STEP, slowSpeed = Controller().CurrentSpeed();
+    EXPECT_NEAR(fast / slow, fastSpeed / slowSpeed, 0.1f);
+}
+
+// The same quick taps with and without one more: 21 fall short, 22 reach the goal.
+struct GoalCase {
+    const char* name;
+    int taps;
+    bool reached;
+};
+
+void PrintTo(const GoalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GymGoal : public Gym, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(GymGoal, QuickTapsReachTheGoalAndTheDressingRoomFollowsASecondLater) {
+    const GoalCase& c = GetParam();
+    Enter();
+    TapRunner(c.taps - 1);
+    EXPECT_FALSE(Controller().IsFinished());
+    Press(*engine->NodeScreenPosition(RUNNER));  // the last tap's press
+    EXPECT_EQ(Controller().IsFinished(), c.reached);
+    if (!c.reached) {
+        float distance = Controller().CurrentDistance();
+        EXPECT_LT(distance, GymController::MAX_DISTANCE);
+        Step(8);
+        EXPECT_EQ(Controller().CurrentDistance(), distance) << "time alone adds nothing";
+        EXPECT_EQ(State(), "GymState");
+        EXPECT_EQ(Switches("DressingState"), 0);
+        return;
+    }
+    EXPECT_EQ(Controller().CurrentDistance(), GymController::MAX_DISTANCE) << "clamped once";
+    EXPECT_FLOAT_EQ(Steps().pitch, GymController::GOAL_PITCH);
+    EXPECT_FLOAT_EQ(Bar(), 1);
+    Press(*engine->NodeScreenPosition(RUNNER), PointerEvent::Kind::Up);
+    TapRunner(3);
+    EXPECT_GT(Controller().CurrentDistance(), GymController::MAX_DISTANCE) << "taps still count";
+    EXPECT_GE(Bar(), 1);
+    Step(0.6f);  // 0.83 s after the goal
+    EXPECT_EQ(Switches("DressingState"), 0);
+    Step(0.3f);
+    EXPECT_EQ(Switches("DressingState"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gym, GymGoal,
+                         ::testing::Values(GoalCase{"TwentyOneTapsFallShort", 21, false},
+                                           GoalCase{"TwentyTwoTapsReachTheGoal", 22, true}),
+                         mj::testing::PrintedName());
+
+TEST_F(Gym, WithEffectsOffNoFootstepsPlayAndThePitchIsLeftAlone) {
+    Enter(Profile(0, false));
+    float pitch = Steps().pitch;
+    TapRunner(22);
+    Step(0.5f);
+    EXPECT_TRUE(Controller().IsFinished());
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "Step1")}), 0);
+    EXPECT_FALSE(Steps().IsPlaying());
+    EXPECT_EQ(Steps().pitch, pitch);
+}
+
+TEST_F(Gym, TheIdleHintTapsOnTheRunner) {
+    Enter();
+    Step(3.1f);
+    ASSERT_EQ(Count({Ev("hint"), Field("kind", "click")}), 1);
+    auto line = std::find_if(trace.begin(), trace.end(),
+                             [](const std::string& l) { return l.find("\"hint\"") != std::string::npos; });
+    auto from = nlohmann::json::parse(*line).at("from");
+    Rect body = Find(std::string(RUNNER) + "/Body").GetComponent<SpriteRenderer>()->WorldBounds();
+    EXPECT_TRUE(body.Contains({from[0].get<float>(), from[1].get<float>()})) << *line;
+    TapRunner();
+    Step(2.5f);
+    EXPECT_EQ(Count({Ev("hint")}), 1) << "a tap resets the idle count";
+}
+
+// The saved animal, seen in the three lists of the rig: head, far hand and near hand.
+struct LookCase {
+    AstronautType type;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << AstronautTypeName(c.type);
+}
+
+class GymLooks : public Gym, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(GymLooks, TheRunnerWearsTheSavedAnimalsHeadAndHands) {
+    std::string chosen = AstronautTypeName(GetParam().type);
+    Enter(Profile(int(GetParam().type)));
+    Node& head = Find(std::string(RUNNER) + "/Head");
+    ASSERT_EQ(head.ChildCount(), size_t(ASTRONAUT_TYPE_COUNT));
+    for (const char* part : {"Head", "HandLeft/LowerHand/Brush", "HandRight/LowerHand/Brush"}) {
+        Node& list = Find(std::string(RUNNER) + "/" + part);
+        ASSERT_EQ(list.ChildCount(), head.ChildCount()) << part;
+        for (size_t i = 0; i < list.ChildCount(); ++i)
+            EXPECT_EQ(list.Children()[i]->ActiveSelf(), head.Children()[i]->name == chosen)
+                << part << " child " << i << " (" << list.Children()[i]->name << ")";
+    }
+    for (int i = 0; i < ASTRONAUT_TYPE_COUNT; ++i)
+        EXPECT_EQ(head.Children()[size_t(i)]->name, AstronautTypeName(AstronautType(i)))
+            << "the heads are in the order of the animals";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gym, GymLooks,
+                         ::testing::Values(LookCase{AstronautType::Dog1}, LookCase{AstronautType::Cat2},
+                                           LookCase{AstronautType::Monkey3}, LookCase{AstronautType::Cat3}),
+                         mj::testing::PrintedName());
+
+// Home pressed at three moments of a visit; the next visit must not remember any of it.
+struct HomeCase {
+    const char* name;
+    void (*before)(Gym& gym);
+};
+
+void PrintTo(const HomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GymHome : public Gym, public ::testing::WithParamInterface<HomeCase> {
+  public:
+    // A new visit that follows the one in view, as when a scene ends on its own; home stays armed.
+    void IntoAFreshFadeIn() {
+        States().SetState(std::make_unique<GymState>());
+        Step(FADE + 0.3f);
+    }
+    void MidRun() { TapRunner(6); }
+    void DuringTheWaitAfterTheGoal() {
+        TapRunner(22);
+        Step(0.4f);
+        ASSERT_TRUE(Controller().IsFinished());
+    }
+};
+
+TEST_P(GymHome, TheNextVisitStartsCleanAndTheGoalNeverSwitches) {
+    Enter();
+    GetParam().before(*this);
+    Tap(HOME);
+    Step(2 * FADE + 0.5f);
+    ASSERT_EQ(State(), "MainMenuState");
+    Step(2);
+    EXPECT_EQ(Switches("DressingState"), 0) << "the goal's pending switch died with the visit";
+    EXPECT_FALSE(Steps().IsPlaying()) << "the footsteps ended with the visit";
+    EXPECT_EQ(Steps().pitch, 1);
+    Animator& animator = *Find(RUNNER).GetComponent<Animator>();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    EXPECT_EQ(animator.NormalizedTime(), 0) << "put back at the start of the idle pose";
+
+    States().SetState(std::make_unique<GymState>());
+    Step(2 * FADE + 0.1f);
+    ASSERT_EQ(State(), "GymState");
+    EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(Rotation("LegRight"), 4) << "legs in the standing pose";
+    EXPECT_FLOAT_EQ(Rotation("LegLeft/LowerLeg"), 0);
+    EXPECT_FLOAT_EQ(Find(std::string(RUNNER) + "/Body").LocalRotation().z, 0);
+    EXPECT_EQ(Controller().CurrentSpeed(), GymController::MIN_SPEED);
+    EXPECT_EQ(Controller().CurrentDistance(), 0);
+    EXPECT_FALSE(Controller().IsRunning());
+    EXPECT_EQ(Bar(), 0);
+    Step(3);
+    EXPECT_EQ(Switches("DressingState"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gym, GymHome,
+    ::testing::Values(HomeCase{"InTheFadeIn", [](Gym& g) { static_cast<GymHome&>(g).IntoAFreshFadeIn(); }},
+                      HomeCase{"MidRun", [](Gym& g) { static_cast<GymHome&>(g).MidRun(); }},
+                      HomeCase{"DuringTheWaitAfterTheGoal",
+                               [](Gym& g) { static_cast<GymHome&>(g).DuringTheWaitAfterTheGoal(); }}),
+    mj::testing::PrintedName());
+
+// The runner stands big and whole in the view on a tablet and on a wide phone.
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GymScreens : public Gym, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(GymScreens, TheRunnerStandsWholeAndBigInTheView) {
+    Enter(Profile(0), GetParam().width, GetParam().height);
+    TapsInOneFrame(3);
+    Rect view = engine->GetCamera().VisibleWorld();
+    std::vector<SpriteRenderer*> sprites;
+    Find(RUNNER).GetComponentsInChildren(sprites, false);
+    ASSERT_FALSE(sprites.empty());
+    float bottom = view.yMax(), top = view.y;
+    for (SpriteRenderer* sprite : sprites) {
+        if (!sprite->GetNode()->ActiveInHierarchy()) continue;
+        Rect r = sprite->WorldBounds();
+        EXPECT_TRUE(view.Contains({r.x, r.y}) && view.Contains({r.xMax(), r.yMax()}))
+            << sprite->GetNode()->Path();
+        bottom = std::min(bottom, r.y);
+        top = std::max(top, r.yMax());
+    }
+    EXPECT_GT((top - bottom) / view.h, 0.35f) << "a third of the screen high at least";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gym, GymScreens,
+                         ::testing::Values(ScreenCase{"Tablet1024x768", 1024, 768},
+                                           ScreenCase{"Phone2400x1080", 2400, 1080}),
+                         mj::testing::PrintedName());
+
+}  // namespace
