@@ -3,12 +3,14 @@
 #include "DressingPlayer.h"
 #include "GymPlayer.h"
 #include "HangarPlayer.h"
+#include "SchoolPlayer.h"
 
 namespace mj {
 
 std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& random) {
     std::vector<std::unique_ptr<ScenePlayer>> players;
     players.push_back(std::make_unique<HangarPlayer>(engine, random));
+    players.push_back(std::make_unique<SchoolPlayer>(engine, random));
     players.push_back(std::make_unique<GymPlayer>(engine, random));
     players.push_back(std::make_unique<DressingPlayer>(engine, random));
     return players;

@@ -9,4 +9,10 @@ std::string AstronautTypeName(AstronautType type) {
     return i >= 0 && i < ASTRONAUT_TYPE_COUNT ? NAMES[i] : "Dog1";
 }
 
+std::optional<AstronautType> ParseAstronautType(std::string_view name) {
+    for (int i = 0; i < ASTRONAUT_TYPE_COUNT; ++i)
+        if (AstronautTypeName(AstronautType(i)) == name) return AstronautType(i);
+    return std::nullopt;
+}
+
 }  // namespace mj

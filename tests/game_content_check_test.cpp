@@ -26,6 +26,8 @@ const Broken BROKEN[] = {
     {"MenuStars", "states/main_menu.json", "Stars", "\"States/MainMenu/Stars\""},
     {"PlayButton", "ui/ui.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
     {"SchoolPage", "ui/ui.json", "SchoolPage", "\"UI/SchoolPage"},
+    {"SchoolFigure", "states/school.json", "Cat2", "\"States/School/Cats/Cat2\""},
+    {"AnimalButton", "ui/ui.json", "Monkey", "\"UI/SchoolPage/AstronautTypeSelect/Monkey\""},
     {"CoinLabel", "ui/ui.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
     {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
     {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},

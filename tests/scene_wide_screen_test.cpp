@@ -8,6 +8,7 @@
 #include "hangar_fixture.h"
 #include "scenes/dressing/DressingState.h"
 #include "scenes/gym/GymState.h"
+#include "scenes/school/SchoolState.h"
 
 using namespace mj;
 
@@ -34,9 +35,10 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
-    void GoToGym() {
+    template <class State>
+    void GoTo() {
         Step(2.5f);
-        States().SetState(std::make_unique<GymState>());
+        States().SetState(std::make_unique<State>());
         Step(2.5f);
     }
     void GoToDressingRoom() {
@@ -50,9 +52,8 @@ class WideScreen : public mj::testing::HangarFixture,
 };
 
 const SceneEntry SCENES[] = {
-    {"MainMenu", &WideScreen::WaitInMenu},
-    {"EngineeringHangar", &WideScreen::GoToHangar},
-    {"Gym", &WideScreen::GoToGym},
+    {"MainMenu", &WideScreen::WaitInMenu},           {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"School", &WideScreen::GoTo<SchoolState>},      {"Gym", &WideScreen::GoTo<GymState>},
     {"DressingRoom", &WideScreen::GoToDressingRoom},
 };
 

@@ -1,13 +1,48 @@
 #pragma once
 
+#include <functional>
+
 #include "UI/Elements/NamedPage.h"
+#include "core/Event.h"
+#include "shell/AstronautType.h"
+#include "tween/TweenHandle.h"
 
 namespace mj {
 
-// The page over its scene; shows and hides with the state, home button wired by the UI manager.
+class Button;
+class RectTransform;
+
+// The school's page: a panel of three animal buttons that slides in from the side while the
+// scene fades in; each button asks the school to show that animal's astronauts.
 class SchoolPage : public NamedPage {
   public:
+    static constexpr float BUTTONS_PARKED_X = 400.0f;
+    static constexpr float BUTTONS_SHOWN_X = -100.0f;
+    static constexpr float BUTTONS_SLIDE_TIME = 1.0f;
+
     const char* PageName() const override { return "SchoolPage"; }
+    void Init(Node& page) override;
+    void Show() override;
+
+    // The school listens while it is being visited; dropping the subscription unsubscribes.
+    [[nodiscard]] Subscription SubscribeSelectAstronaut(std::function<void(AstronautType)> callback) {
+        return OnSelectAstronaut.Subscribe(std::move(callback));
+    }
+    // Slides the panel in (true) or away (false); the slide is returned so its end can be awaited.
+    TweenHandle ApplyButtons(bool value);
+
+    RectTransform& ButtonsParent() const { return *_buttonsParent; }
+
+  private:
+    void OnSelectAstronautClick(AstronautType type);
+    TweenHandle SlideButtons(float x);
+
+    Event<AstronautType> OnSelectAstronaut;
+    RectTransform* _buttonsParent = nullptr;
+    Button* _cat = nullptr;
+    Button* _dog = nullptr;
+    Button* _monkey = nullptr;
+    Subscription _catClick, _dogClick, _monkeyClick;
 };
 
 }  // namespace mj

@@ -16,6 +16,10 @@ TweenHandle FieldTo(TweenManager& manager, const Component& widget, float& field
 
 }  // namespace
 
+TweenHandle UiTweens::AnchorPosX(RectTransform& rect, float to, float duration) {
+    return Keep(FieldTo(_manager, rect, rect.anchoredPosition.x, to, duration));
+}
+
 TweenHandle UiTweens::AnchorPosY(RectTransform& rect, float to, float duration) {
     return Keep(FieldTo(_manager, rect, rect.anchoredPosition.y, to, duration));
 }

@@ -16,6 +16,7 @@ class UiTweens {
     explicit UiTweens(TweenManager& manager, TweenScope* scope = nullptr)
         : _manager(manager), _scope(scope) {}
 
+    TweenHandle AnchorPosX(RectTransform& rect, float to, float duration);
     TweenHandle AnchorPosY(RectTransform& rect, float to, float duration);
     TweenHandle Fill(Image& image, float to, float duration);
 

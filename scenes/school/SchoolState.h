@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/SchoolPage.h"
+#include "scenes/school/SchoolController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class SchoolState : public StateOf<SceneController<JourneyStop::School>, SchoolPage> {
+class SchoolState : public StateOf<SchoolController, SchoolPage> {
   public:
     SchoolState() : StateOf(JourneyStop::School) {}
 };

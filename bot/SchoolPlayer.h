@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ScenePlayer.h"
+
+namespace mj {
+
+class Engine;
+class Node;
+class Random;
+
+// How the bot child plays the school, from what is on screen: it presses an animal button, now
+// and then a second one, then taps one of the figures shown. Every button and every figure is
+// drawn evenly, so over many journeys each of the nine astronauts is chosen.
+class SchoolPlayer : public ScenePlayer {
+  public:
+    static constexpr float SECOND_BUTTON_CHANCE = 0.35f;
+
+    SchoolPlayer(Engine& engine, Random& random) : _engine(engine), _random(random) {}
+
+    std::string_view State() const override { return "SchoolState"; }
+    std::vector<PointerEvent> NextGesture(int journey) override;
+
+  private:
+    std::vector<PointerEvent> TapAt(const std::string& path) const;
+    std::vector<Node*> ShownFigures() const;
+    bool Chosen() const;
+
+    Engine& _engine;
+    Random& _random;
+    int _buttonsLeft = -1;  // presses still to make before a figure is tapped; -1 before the plan
+};
+
+}  // namespace mj
