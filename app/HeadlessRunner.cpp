@@ -78,6 +78,19 @@ void HeadlessRunner::Draw() {
 void HeadlessRunner::Step() {
     double start = CpuMilliseconds();
     _engine.Frame(STEP);
+    EndStep(start);
+}
+
+// Behind a switch's opaque cover the game, its script and its bot stand still while the next
+// scene's pictures are made, a frame's share at a time; the sound and the drawing go on.
+bool HeadlessRunner::Hold() {
+    double start = CpuMilliseconds();
+    if (!_renderer->PrepareSome()) return false;
+    EndStep(start);
+    return true;
+}
+
+void HeadlessRunner::EndStep(double start) {
     _drawn = false;
     if (_stats) _stats->Frame(CurrentState(), CpuMilliseconds() - start);
     StepAudio();
@@ -98,6 +111,7 @@ void HeadlessRunner::SaveShots() {
 
 int HeadlessRunner::Run() {
     while (!Finished()) {
+        if (Hold()) continue;
         if (_script) _script->Step(STEP, *this);
         if (_quit) break;
         if (_bot) _bot->Step(STEP);

@@ -39,6 +39,8 @@ class HeadlessRunner : public ScriptHost {
     bool Finished() const;
     void StepAudio();
     void Step();
+    bool Hold();
+    void EndStep(double start);
     void Draw();
     void SaveShots();
 

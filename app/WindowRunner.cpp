@@ -84,12 +84,16 @@ bool WindowRunner::Frame() {
     _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
     _renderer->SetOutputSize(_window->OutputWidth(), _window->OutputHeight());
     float dt = MeasureFrame();
-    if (_script) {
-        _script->Step(dt, *this);  // a script error ends the run through main, like every other error
-        if (_script->Done() && _options.maxSeconds <= 0) _quit = true;
+    // Behind a switch's opaque cover the game stands still while the next scene's pictures are
+    // made, a frame's share at a time; the sound and the drawing go on.
+    if (!_renderer->PrepareSome()) {
+        if (_script) {
+            _script->Step(dt, *this);  // a script error ends the run through main, like every other error
+            if (_script->Done() && _options.maxSeconds <= 0) _quit = true;
+        }
+        if (_bot) _bot->Step(dt);
+        _engine.Frame(dt);
     }
-    if (_bot) _bot->Step(dt);
-    _engine.Frame(dt);
     _audio->Pump();
     _engine.Collect(_queue);
     _renderer->Render(_queue);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "param_name.h"
 #include "render_fixture.h"
 
 using namespace mj;
@@ -84,6 +85,200 @@ TEST_F(RenderRaster, MissingFileDrawsNothingAndIsNotRetried) {
     for (int i = 0; i < 5; ++i) Draw();
     EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
     EXPECT_TRUE(Near(At(100, 50), BLACK));
+}
+
+// A picture three times the output's width: red, green and blue thirds, a gradient across it and
+// circles whose edges fall between pixels, so a crop one pixel off or scaled shows.
+std::string WidePicture() {
+    return Svg(300, 100,
+               "<defs><linearGradient id='g' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='300' y2='100'>"
+               "<stop offset='0' stop-color='#ffffff'/><stop offset='1' stop-color='#203040'/>"
+               "</linearGradient></defs>"
+               "<rect width='300' height='100' fill='url(#g)'/>"
+               "<rect x='10.3' y='5.6' width='80' height='30' fill='#f00'/>"
+               "<rect x='110.7' y='40.2' width='80' height='30' fill='#0f0'/>"
+               "<circle cx='201.4' cy='50.5' r='33.3' fill='#00f' stroke='#ff0' stroke-width='3.3'/>"
+               "<circle cx='49.5' cy='70.2' r='20.1' fill='#f0f'/>");
+}
+
+// The picture drawn whole into an output as wide as it is, by a renderer of its own.
+class WholeReference {
+  public:
+    WholeReference(const Sprite& sprite, Vec2 at, Color tint)
+        : camera(screen), target(300, 100), renderer(target.Renderer(), camera, 300, 100, MJ_FONT_FILE) {
+        screen.Resize(300, 100);
+        camera.orthographicSize = 1;
+        camera.position = {0, 0, -10};
+        DrawQuad q;
+        q.position = at;
+        q.size = {6, 2};
+        q.color = tint;
+        q.sprite = &sprite;
+        queue.Add(q);
+        renderer.Render(queue);
+    }
+    Rgba8 At(int x, int y) { return Unpack(target.PixelAt(x, y)); }
+
+  private:
+    Screen screen;
+    Camera camera;
+    OffscreenTarget target;
+    SceneRenderer renderer;
+    RenderQueue queue;
+};
+
+struct CropCase {
+    const char* name;
+    Vec2 at;  // where the picture's centre is, in world units
+    Color tint;
+    float cameraX;  // the camera moved after the first frames, as a resize would change the view
+};
+
+void PrintTo(const CropCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderCrop : public RenderFixture, public ::testing::WithParamInterface<CropCase> {
+  protected:
+    RenderCrop() : wide{"wide", dir.Write("wide.svg", WidePicture()), 6, 2} {}
+
+    DrawQuad Wide(const CropCase& c) {
+        DrawQuad q = Filled(c.at, {6, 2}, c.tint);
+        q.sprite = &wide;
+        return q;
+    }
+
+    // Every pixel of the output against the whole picture's, 50 pixels to the right of it there
+    // (the reference output is 100 pixels wider, and both are centred on the camera).
+    void ExpectSameAsWhole(const CropCase& c) {
+        WholeReference whole(wide, c.at - Vec2{camera.position.x, 0}, c.tint);
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) differing += Near(At(x, y), whole.At(x + 50, y), 2) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "e.g. at (10, 50) " << Describe(At(10, 50)) << " against "
+                                << Describe(whole.At(60, 50));
+    }
+
+    Sprite wide;
+};
+
+// A picture wider than the output is rasterised only where it is seen, and draws what its whole
+// raster would there.
+TEST_P(RenderCrop, CroppedRasterDrawsThePixelsOfTheWholeOne) {
+    const CropCase& c = GetParam();
+    queue.Add(Wide(c));
+    Draw();
+    const SpriteTextures::Entry* entry = nullptr;
+    for (int w : {300, 301})
+        if (!entry) entry = renderer.Sprites().Find(wide, w, 100, ToRgba8(c.tint), nullptr);
+    EXPECT_EQ(entry, nullptr) << "no raster of the whole picture";
+    EXPECT_EQ(renderer.LastCounts().plainCopies, 1);
+    ExpectSameAsWhole(c);
+}
+
+// When the view of the picture changes (a resize, a camera move) the raster is made again for the
+// new view at once, never drawn with a part missing.
+TEST_P(RenderCrop, NewViewOfACroppedPictureIsRasterisedAgain) {
+    const CropCase& c = GetParam();
+    queue.Add(Wide(c));
+    for (uint32_t i = 0; i < SpriteTextures::SETTLE_FRAMES + 2; ++i) Draw();
+    int loads = renderer.Sprites().LoadCount();
+    camera.position.x = c.cameraX;
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), loads + (c.cameraX != 0 ? 1 : 0));
+    ExpectSameAsWhole(c);
+    Draw();
+    EXPECT_EQ(renderer.Sprites().LoadCount(), loads + (c.cameraX != 0 ? 1 : 0)) << "and then kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, RenderCrop,
+    ::testing::Values(CropCase{"Centred", {0, 0}, Color::White(), 0},
+                      CropCase{"BetweenPixels", {0.137f, 0}, Color::White(), 0},
+                      CropCase{"Tinted", {-0.2f, 0}, {1, 0.6f, 0.3f, 1}, 0},
+                      CropCase{"ViewMovesRight", {0, 0}, Color::White(), 0.62f},
+                      CropCase{"ViewMovesLeftWhileTinted", {0, 0}, {0.5f, 0.8f, 1, 1}, -0.9f}),
+    PrintedName());
+
+// A wide output, so a background takes several frames' work.
+class RenderPreparing : public SizedRenderFixture<1600, 900> {
+  protected:
+    DrawQuad Quad(const Sprite& sprite, Vec2 size, Vec2 at = {}) {
+        DrawQuad q = Filled(at, size, Color::White());
+        q.sprite = &sprite;
+        return q;
+    }
+
+    // Runs the runner's held frames; how many there were.
+    int PrepareAll() {
+        int frames = 0;
+        while (renderer.PrepareSome()) ++frames;
+        return frames;
+    }
+};
+
+// A background with side bleed is made over several frames, and is not drawable before it is whole;
+// the first frame drawn after makes nothing.
+TEST_F(RenderPreparing, LargePictureIsMadeOverSeveralFramesBeforeItShows) {
+    Sprite back{"back",
+                dir.Write("back.svg", Svg(2000, 900,
+                                          "<rect width='2000' height='450' fill='#3366cc'/>"
+                                          "<rect y='450' width='2000' height='450' fill='#cc6633'/>")),
+                40, 18};
+    queue.Add(Quad(back, {40, 18}));
+    renderer.PrepareTextures(queue);
+    int frames = 0;
+    while (renderer.PrepareSome()) {
+        ++frames;
+        if (renderer.Sprites().Preparing()) {
+            EXPECT_EQ(renderer.Sprites().Count(), 0u) << "nothing half made is drawable, frame " << frames;
+        }
+    }
+    EXPECT_GE(frames, 2) << "more than one frame's work";
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+
+    renderer.Render(queue);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1) << "the first frame makes nothing";
+    EXPECT_EQ(renderer.LastCounts().plainCopies, 1);
+    // Rows count from the bottom.
+    EXPECT_TRUE(Near(At(800, 800), Rgba8{0x33, 0x66, 0xcc, 255})) << Describe(At(800, 800));
+    EXPECT_TRUE(Near(At(800, 100), Rgba8{0xcc, 0x66, 0x33, 255})) << Describe(At(800, 100));
+}
+
+// Many small sprites are shared out over frames too, and each frame's share is a few of them.
+TEST_F(RenderPreparing, ManySpritesAreSharedOutOverFrames) {
+    std::vector<Sprite> sprites;
+    sprites.reserve(60);
+    for (int i = 0; i < 60; ++i) {
+        std::string name = "s" + std::to_string(i);
+        sprites.push_back(
+            {name, dir.Write(name + ".svg", Svg(200, 200, "<circle cx='100' cy='100' r='90'/>")), 2, 2});
+    }
+    for (int i = 0; i < 60; ++i)
+        queue.Add(Quad(sprites[size_t(i)], {4, 4}, {float(i % 8) * 2 - 8, float(i / 8) * 2 - 8}));
+    renderer.PrepareTextures(queue);
+    int frames = PrepareAll();
+    EXPECT_GE(frames, 2);
+    EXPECT_LT(frames, 60) << "but not one sprite a frame";
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 60);
+    renderer.Render(queue);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 60);
+}
+
+// The first band of a picture decides whether its texture keeps alpha; a later band with
+// transparency makes it start over with alpha, so what is under it still shows.
+TEST_F(RenderPreparing, PictureOpaqueOnlyAtTheTopKeepsItsTransparency) {
+    Sprite top{"top",
+               dir.Write("top.svg", Svg(1600, 900, "<rect width='1600' height='300' fill='#ffffff'/>")), 32,
+               18};
+    queue.Add(Filled({0, 0}, {32, 18}, {1, 0, 0, 1}));
+    queue.Add(Quad(top, {32, 18}));
+    renderer.PrepareTextures(queue);
+    PrepareAll();
+    renderer.Render(queue);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
+    EXPECT_TRUE(Near(At(800, 800), WHITE)) << Describe(At(800, 800));
+    EXPECT_TRUE(Near(At(800, 100), RED)) << Describe(At(800, 100));
 }
 
 using RenderTextCache = RenderFixture;

@@ -159,12 +159,16 @@ TEST_F(RenderFastPaths, ColourThatKeepsChangingIsModulatedNotRasterisedEachFrame
     EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
 }
 
-// At the opaque moment of a switch the next scene's textures are made, so its first visible frame
-// makes none, and they stay while that scene is shown even if not drawn for a while.
+// At the opaque moment of a switch the next scene's textures are planned and then made before it
+// shows, so its first visible frame makes none, and they stay while that scene is shown even if not
+// drawn for a while.
 TEST_F(RenderFastPaths, PreparedTexturesAreReadyAndKept) {
     queue.Add(Quad(dot, {-1, 0}, {1, 0.5f, 0.5f, 1}));
     queue.Add(Quad(block, {1, 0}));
     renderer.PrepareTextures(queue);
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 0) << "the opaque moment itself makes nothing";
+    while (renderer.PrepareSome()) {
+    }
     int prepared = renderer.Sprites().LoadCount();
     EXPECT_EQ(prepared, 2);
 
@@ -225,6 +229,8 @@ TEST_F(RenderFastPaths, SubtreeIsPreparedThroughThePlatform) {
     Node& shown = root.AddChild(std::make_unique<Node>("shown"));
     shown.AddComponent<SpriteRenderer>().sprite = shared;
     PrepareTexturesOf(root);
+    EXPECT_TRUE(renderer.PrepareSome());
+    EXPECT_FALSE(renderer.PrepareSome()) << "one small sprite is one frame's work";
     EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
 }
 

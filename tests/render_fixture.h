@@ -68,14 +68,16 @@ constexpr Rgba8 BLUE{0, 0, 255, 255};
 constexpr Rgba8 BLACK{0, 0, 0, 255};
 constexpr Rgba8 WHITE{255, 255, 255, 255};
 
-// A 200 x 100 image at 50 pixels per unit: the world from (-2, -1) to (2, 1), cleared to black.
-class RenderFixture : public ::testing::Test {
+// A Width x Height image at 50 pixels per unit, centred on the world's origin, cleared to black.
+template <int Width, int Height>
+class SizedRenderFixture : public ::testing::Test {
   protected:
-    static constexpr int W = 200, H = 100;
+    static constexpr int W = Width, H = Height;
 
-    RenderFixture() : camera(screen), target(W, H), renderer(target.Renderer(), camera, W, H, MJ_FONT_FILE) {
+    SizedRenderFixture()
+        : camera(screen), target(W, H), renderer(target.Renderer(), camera, W, H, MJ_FONT_FILE) {
         screen.Resize(W, H);
-        camera.orthographicSize = 1;
+        camera.orthographicSize = float(H) / 100;
         camera.position = {0, 0, -10};
     }
 
@@ -108,5 +110,8 @@ class RenderFixture : public ::testing::Test {
     RenderQueue queue;
     RenderTempDir dir;
 };
+
+// The world from (-2, -1) to (2, 1).
+using RenderFixture = SizedRenderFixture<200, 100>;
 
 }  // namespace mj::testing

@@ -1,8 +1,10 @@
 #include "ImageSize.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,11 +38,18 @@ std::optional<std::string_view> RootTag(std::string_view text) {
     return std::nullopt;
 }
 
-// Value of name="..." or name='...' inside a tag, matching whole attribute names only.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+// Where name="..." or name='...' sits inside a tag: the offsets of the name and of the value and its
+// length, matching whole attribute names only.
+struct AttributeSpan {
+    size_t name = 0, value = 0, length = 0;
+    size_t End() const { return value + length + 1; }  // past the closing quote
+};
+
+std::optional<AttributeSpan> FindAttribute(std::string_view tag, std::string_view name) {
     size_t at = 0;
     while ((at = tag.find(name, at)) != std::string_view::npos) {
         bool startsWord = at == 0 || IsSpace(tag[at - 1]);
+        size_t start = at;
         size_t i = at + name.size();
         at = i;
         if (!startsWord) continue;
@@ -52,9 +61,15 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
         char quote = tag[i];
         size_t end = tag.find(quote, i + 1);
         if (end == std::string_view::npos) return std::nullopt;
-        return tag.substr(i + 1, end - i - 1);
+        return AttributeSpan{start, i + 1, end - i - 1};
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    auto span = FindAttribute(tag, name);
+    if (!span) return std::nullopt;
+    return tag.substr(span->value, span->length);
 }
 
 // "120", "120.5px" or " 120 px"; relative units such as "%" or "em" give nothing.
@@ -70,21 +85,33 @@ std::optional<float> Length(std::string_view value) {
     return v;
 }
 
-std::optional<Vec2> ViewBoxSize(std::string_view value) {
+// x, y, width, height.
+std::optional<std::array<float, 4>> ViewBox(std::string_view value) {
     std::string s(value);
     for (char& c : s)
         if (c == ',') c = ' ';
-    float numbers[4];
+    std::array<float, 4> numbers{};
     const char* p = s.c_str();
     for (float& n : numbers) {
         char* end = nullptr;
         n = std::strtof(p, &end);
-        if (end == p) return std::nullopt;
+        if (end == p || !std::isfinite(n)) return std::nullopt;
         p = end;
     }
-    if (!(numbers[2] > 0 && numbers[3] > 0) || !std::isfinite(numbers[2]) || !std::isfinite(numbers[3]))
-        return std::nullopt;
-    return Vec2{numbers[2], numbers[3]};
+    if (!(numbers[2] > 0 && numbers[3] > 0)) return std::nullopt;
+    return numbers;
+}
+
+std::optional<Vec2> ViewBoxSize(std::string_view value) {
+    auto box = ViewBox(value);
+    if (!box) return std::nullopt;
+    return Vec2{(*box)[2], (*box)[3]};
+}
+
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(v));
+    return text;
 }
 
 }  // namespace
@@ -106,6 +133,28 @@ std::optional<Vec2> SvgPixelSize(std::string_view svgText) {
     if (w > 0) return Vec2{w, w * box->y / box->x};
     if (h > 0) return Vec2{h * box->x / box->y, h};
     return box;
+}
+
+std::optional<std::string> SvgPart(std::string_view svgText, float x, float y, float width, float height) {
+    auto tag = RootTag(svgText);
+    auto own = SvgPixelSize(svgText);
+    if (!tag || !own || !(width > 0 && height > 0)) return std::nullopt;
+    auto viewBoxText = Attribute(*tag, "viewBox");
+    auto box = viewBoxText ? ViewBox(*viewBoxText) : std::nullopt;
+    std::array<float, 4> view = box.value_or(std::array<float, 4>{0, 0, own->x, own->y});
+    float kx = view[2] / own->x, ky = view[3] / own->y;
+    std::string root(*tag);
+    for (std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        if (auto span = FindAttribute(root, name)) root.erase(span->name, span->End() - span->name);
+    // Width and viewBox width written alike keep the picture's own scale exactly.
+    std::string w = Number(width * kx), h = Number(height * ky);
+    std::string sizing = " width=\"" + Number(width) + "\" height=\"" + Number(height) + "\" viewBox=\"" +
+                         Number(view[0] + x * kx) + " " + Number(view[1] + y * ky) + " " + w + " " + h +
+                         "\" preserveAspectRatio=\"none\"";
+    bool selfClosing = !root.empty() && root.back() == '/';
+    root.insert(selfClosing ? root.size() - 1 : root.size(), sizing);
+    size_t at = size_t(tag->data() - svgText.data());
+    return std::string(svgText.substr(0, at)) + root + std::string(svgText.substr(at + tag->size()));
 }
 
 std::optional<Vec2> PngPixelSize(std::string_view bytes) {

@@ -27,6 +27,14 @@ bool AlreadyInOrder(const std::vector<RenderQueue::Item>& items) {
 
 }  // namespace
 
+// For a sprite drawn unturned and unmirrored whole, the part of its picture inside the output.
+std::optional<SDL_Rect> SceneRenderer::ShownPart(const QuadPlacement& place, const Rect& uv) const {
+    if (place.angle != 0 || place.flip != SDL_FLIP_NONE || !IsWholeUv(uv)) return std::nullopt;
+    SDL_Rect at = Snapped(place.dst), output{0, 0, _width, _height}, shown;
+    if (!SDL_IntersectRect(&at, &output, &shown)) return std::nullopt;
+    return SDL_Rect{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+}
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Camera& camera, int width, int height,
                              std::string fontFile)
     : _renderer(renderer),
@@ -93,8 +101,9 @@ void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
         if (!quad.sprite) continue;
         QuadPlacement place = QuadPlacement::Of(quad, _mapping);
         SDL_Point size = PictureSize(place.dst, quad.uv);
-        if (size.x > 0 && size.y > 0 && place.OnScreen(float(_width), float(_height)))
-            _sprites.Prepare(*quad.sprite, size.x, size.y, ToRgba8(quad.color));
+        if (size.x <= 0 || size.y <= 0 || !place.OnScreen(float(_width), float(_height))) continue;
+        std::optional<SDL_Rect> shown = ShownPart(place, quad.uv);
+        _sprites.Prepare(*quad.sprite, size.x, size.y, ToRgba8(quad.color), shown ? &*shown : nullptr);
     }
     for (const DrawMesh& mesh : queue.meshes) {
         if (!mesh.sprite) continue;
@@ -105,6 +114,10 @@ void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
     for (const DrawText& text : queue.texts)
         _texts.Get(text.text, int(std::lround(text.fontSize * _mapping.Scale(text.space))),
                    ToRgba8(text.color), text.align);
+}
+
+bool SceneRenderer::PrepareSome() {
+    return _renderer && _sprites.PrepareSome();
 }
 
 // An opaque item over the whole output hides everything drawn before it.
@@ -119,7 +132,9 @@ bool SceneRenderer::Covers(const RenderQueue& queue, const RenderQueue::Item& it
     if (at.x > 0 || at.y > 0 || at.x + at.w < _width || at.y + at.h < _height) return false;
     if (!quad.sprite) return true;
     if (!IsWholeUv(quad.uv)) return false;
-    const SpriteTextures::Entry* entry = _sprites.Find(*quad.sprite, at.w, at.h, tint);
+    std::optional<SDL_Rect> shown = ShownPart(place, quad.uv);
+    const SpriteTextures::Entry* entry =
+        _sprites.Find(*quad.sprite, at.w, at.h, tint, shown ? &*shown : nullptr);
     return entry && entry->opaque;
 }
 
@@ -158,7 +173,9 @@ void SceneRenderer::DrawSprite(const DrawQuad& quad, const QuadPlacement& place)
     SDL_Point size = PictureSize(place.dst, quad.uv);
     if (size.x <= 0 || size.y <= 0) return;
     Rgba8 tint = ToRgba8(quad.color);
-    SpriteTextures::Entry* entry = _sprites.Get(*quad.sprite, size.x, size.y, tint);
+    std::optional<SDL_Rect> shown = ShownPart(place, quad.uv);
+    SpriteTextures::Entry* entry =
+        _sprites.Get(*quad.sprite, size.x, size.y, tint, shown ? &*shown : nullptr);
     if (!entry) return;
     ApplyModulation(*entry, SameColour(entry->baked, tint) ? Rgba8{255, 255, 255, tint.a} : tint);
     bool exact = entry->width == size.x && entry->height == size.y;
@@ -166,6 +183,14 @@ void SceneRenderer::DrawSprite(const DrawQuad& quad, const QuadPlacement& place)
     SDL_Rect src = SourceRect(quad.uv, entry->width, entry->height);
     // The part keeps its raster's pixel count, so rounding can not make it a scaled copy.
     if (exact) at = {at.x, at.y, src.w, src.h};
+    // A raster of part of the picture is only ever drawn exact, unturned and whole.
+    const SDL_Rect& part = entry->part;
+    if (part.x != 0 || part.y != 0 || part.w != entry->width || part.h != entry->height) {
+        SDL_Rect held;
+        if (!SDL_IntersectRect(&src, &part, &held)) return;
+        at = {at.x + held.x - src.x, at.y + held.y - src.y, held.w, held.h};
+        src = {held.x - part.x, held.y - part.y, held.w, held.h};
+    }
     Copy(entry->texture.get(), &src, at, place, exact);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class SceneRenderer : public TexturePreparer {
 
     void Render(const RenderQueue& queue);
     void PrepareTextures(const RenderQueue& queue) override;
+    bool PrepareSome() override;
 
     const PixelMapping& Mapping() const { return _mapping; }
     const SpriteTextures& Sprites() const { return _sprites; }
@@ -51,6 +53,7 @@ class SceneRenderer : public TexturePreparer {
 
   private:
     void Clear();
+    std::optional<SDL_Rect> ShownPart(const QuadPlacement& place, const Rect& uv) const;
     void DrawItems(const RenderQueue& queue, const std::vector<RenderQueue::Item>& items);
     bool Covers(const RenderQueue& queue, const RenderQueue::Item& item) const;
     void Draw(const DrawQuad& quad);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "content/FileText.h"
@@ -24,27 +25,40 @@ bool EndsWithSvg(const std::string& path) {
     return ext == ".svg";
 }
 
-// SDL_image leaks a little on every SVG it can not size, so only pictures with a usable size reach it.
-// It keeps the picture's shape, so only the side needing the larger scale is given: the raster then
-// covers at least width x height, and the part beyond is never drawn.
-SurfacePtr LoadSvg(const std::string& path, int width, int height) {
-    auto text = ReadFileText(path);
+// The picture's own size in pixels; nothing for a text SDL_image could not size (it leaks a little
+// on every such SVG, so those never reach it).
+std::optional<Vec2> OwnSize(const std::optional<std::string>& text) {
     std::optional<Vec2> own = text ? SvgPixelSize(*text) : std::nullopt;
     if (!own || own->x <= 0 || own->y <= 0) {
         SDL_SetError("%s", text ? "no <svg> tag with a usable size" : "cannot read the file");
+        return std::nullopt;
+    }
+    return own;
+}
+
+// The band of the whole picture rasterised at width x height. SDL_image keeps the picture's shape, so
+// the scale is the larger one of the two sides: the raster covers at least width x height, and the
+// part beyond is never drawn. The surface may be a pixel larger than the band.
+SurfacePtr RasterBand(const std::string& text, int width, int height, const SDL_Rect& band) {
+    std::optional<Vec2> own = SvgPixelSize(text);
+    if (!own) return nullptr;
+    float scale = std::max(float(width) / own->x, float(height) / own->y);
+    std::optional<std::string> part = SvgPart(text, float(band.x) / scale, float(band.y) / scale,
+                                              float(band.w) / scale, float(band.h) / scale);
+    if (!part) return nullptr;
+    SDL_RWops* bytes = SDL_RWFromConstMem(part->data(), int(part->size()));
+    if (!bytes) return nullptr;
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(bytes, band.w, 0));
+    SDL_RWclose(bytes);
+    if (surface && (surface->w < band.w || surface->h < band.h)) {
+        SDL_SetError("band %dx%d rasterised as %dx%d", band.w, band.h, surface->w, surface->h);
         return nullptr;
     }
-    SDL_RWops* bytes = SDL_RWFromConstMem(text->data(), int(text->size()));
-    if (!bytes) return nullptr;
-    bool byWidth = float(width) / own->x >= float(height) / own->y;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(bytes, byWidth ? width : 0, byWidth ? 0 : height));
-    SDL_RWclose(bytes);
     return surface;
 }
 
 // Every raster ends up 32-bit with alpha so that tints can be baked and transparency found.
-SurfacePtr LoadSurface(const std::string& path, bool vector, int width, int height) {
-    SurfacePtr surface = vector ? LoadSvg(path, width, height) : SurfacePtr(IMG_Load(path.c_str()));
+SurfacePtr WithAlpha(SurfacePtr surface) {
     if (!surface || (surface->format->BytesPerPixel == 4 && surface->format->Amask)) return surface;
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
@@ -72,13 +86,27 @@ bool BakeAndCheckOpaque(SDL_Surface& surface, Rgba8 tint, int width, int height)
 }
 
 // An opaque picture fading in or out is copied with constant alpha; without an alpha channel the
-// renderer takes its fast path for that instead of the generic per-pixel one.
-SurfacePtr WithoutAlpha(SurfacePtr surface) {
-    const SDL_PixelFormat& f = *surface->format;
+// renderer takes its fast path for that instead of the generic per-pixel one. The pixels stay as
+// they are: the alpha byte is only ignored.
+Uint32 TextureFormat(const SDL_PixelFormat& f, bool opaque) {
+    if (!opaque) return f.format;
     Uint32 format = SDL_MasksToPixelFormatEnum(32, f.Rmask, f.Gmask, f.Bmask, 0);
-    if (format == SDL_PIXELFORMAT_UNKNOWN) return surface;
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
-    return converted ? std::move(converted) : std::move(surface);
+    return format == SDL_PIXELFORMAT_UNKNOWN ? f.format : format;
+}
+
+TexturePtr CreateTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+    TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+bool IsWhole(const SDL_Rect& part, int width, int height) {
+    return part.x == 0 && part.y == 0 && part.w == width && part.h == height;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 int LargerSide(SDL_Renderer* renderer) {
@@ -109,16 +137,25 @@ SpriteTextures::Entry& SpriteTextures::Slot(Rasters& rasters, int width, int hei
     Entry& e = rasters.entries.emplace_back();
     e.width = width;
     e.height = height;
+    e.part = {0, 0, width, height};
     e.baked = {tint.r, tint.g, tint.b, 255};
     return e;
 }
 
+bool SpriteTextures::Holds(const Entry& entry, const SDL_Rect& needed) {
+    return IsWhole(entry.part, entry.width, entry.height) || Contains(entry.part, needed);
+}
+
 // The largest raster that can show the tint: one with it baked in, else an untinted one to modulate.
-SpriteTextures::Entry* SpriteTextures::StandIn(Rasters& rasters, Rgba8 tint) {
+// Only a whole picture can stand in for another size.
+SpriteTextures::Entry* SpriteTextures::StandIn(Rasters& rasters, Rgba8 tint, int width, int height,
+                                               const SDL_Rect& needed) {
     Entry* best = nullptr;
     auto rank = [&](const Entry& e) { return std::pair(SameColour(e.baked, tint), e.width * e.height); };
     for (Entry& e : rasters.entries) {
         if (!e.texture || !(SameColour(e.baked, tint) || SameColour(e.baked, UNTINTED))) continue;
+        bool sameSize = e.width == width && e.height == height;
+        if (!IsWhole(e.part, e.width, e.height) && !(sameSize && Holds(e, needed))) continue;
         if (!best || rank(*best) < rank(e)) best = &e;
     }
     return best;
@@ -134,18 +171,42 @@ std::pair<int, int> SpriteTextures::Fit(const Sprite& sprite, int width, int hei
     return RasterSize(width, height);
 }
 
-SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, int width, int height, Rgba8 tint) {
+// The part of the rasterWidth x rasterHeight picture that must be there: what is shown, when the
+// raster has the size asked for, else all of it.
+SDL_Rect SpriteTextures::Needed(int width, int height, int rasterWidth, int rasterHeight,
+                                const SDL_Rect* shown) const {
+    SDL_Rect whole{0, 0, rasterWidth, rasterHeight}, needed;
+    if (!shown || width != rasterWidth || height != rasterHeight ||
+        !SDL_IntersectRect(shown, &whole, &needed))
+        return whole;
+    return needed;
+}
+
+// Only a picture larger than the output is cut to what is shown: smaller ones move in and out of
+// view whole, and would be made again at every step.
+SDL_Rect SpriteTextures::PartToMake(int width, int height, const SDL_Rect& needed) const {
+    int outWidth = 0, outHeight = 0;
+    if (!_renderer || SDL_GetRendererOutputSize(_renderer, &outWidth, &outHeight) != 0 ||
+        (width <= outWidth && height <= outHeight))
+        return {0, 0, width, height};
+    return needed;
+}
+
+SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, int width, int height, Rgba8 tint,
+                                           const SDL_Rect* shown) {
     auto [w, h] = Fit(sprite, width, height);
     Rasters& rasters = Of(sprite);
     if (rasters.failed) return nullptr;
+    SDL_Rect needed = Needed(width, height, w, h, shown);
     Entry& exact = Slot(rasters, w, h, tint);
     if (exact.lastUsed != _frame)
         exact.askedFrames = exact.lastUsed + 1 == _frame ? exact.askedFrames + 1 : 1;
     exact.lastUsed = _frame;
-    if (exact.texture) return &exact;
-    Entry* standIn = StandIn(rasters, tint);
+    if (exact.texture && Holds(exact, needed)) return &exact;
+    Entry* standIn = StandIn(rasters, tint, w, h, needed);
     // One settled raster a frame at most, so a resize spreads its work instead of stalling.
-    if (exact.askedFrames >= SETTLE_FRAMES && _madeThisFrame == 0) return Make(sprite.path, rasters, exact);
+    if (exact.askedFrames >= SETTLE_FRAMES && _madeThisFrame == 0)
+        return Make(sprite.path, rasters, exact, needed);
     if (standIn) {
         standIn->lastUsed = _frame;
         return standIn;
@@ -153,50 +214,162 @@ SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, int width, int 
     // Nothing to show it with: an untinted raster serves any tint that has not settled yet.
     Entry& untinted = Slot(rasters, w, h, UNTINTED);
     untinted.lastUsed = _frame;
-    return Make(sprite.path, rasters, untinted);
+    return Make(sprite.path, rasters, untinted, needed);
 }
 
-void SpriteTextures::Prepare(const Sprite& sprite, int width, int height, Rgba8 tint) {
+void SpriteTextures::Prepare(const Sprite& sprite, int width, int height, Rgba8 tint, const SDL_Rect* shown) {
     auto [w, h] = Fit(sprite, width, height);
     Rasters& rasters = Of(sprite);
     if (rasters.failed) return;
+    SDL_Rect needed = Needed(width, height, w, h, shown);
     Entry& entry = Slot(rasters, w, h, tint);
     entry.kept = true;
     entry.lastUsed = _frame;
+    if (entry.build ? Contains(entry.build->part, needed) : entry.texture && Holds(entry, needed)) return;
+    // Another quad of the same picture may need another part of it: the part grows to hold both.
+    SDL_Rect part = PartToMake(w, h, needed);
+    if (entry.build)
+        SDL_UnionRect(&part, &entry.build->part, &part);
+    else if (entry.texture)
+        SDL_UnionRect(&part, &entry.part, &part);
+    entry.build = std::make_unique<Build>();
+    entry.build->part = part;
 }
 
-const SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite, int width, int height,
-                                                  Rgba8 tint) const {
+const SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite, int width, int height, Rgba8 tint,
+                                                  const SDL_Rect* shown) const {
     auto found = _sprites.find(sprite.path);
     if (found == _sprites.end()) return nullptr;
     auto [w, h] = Fit(sprite, width, height);
+    SDL_Rect needed = Needed(width, height, w, h, shown);
     for (const Entry& e : found->second.entries)
-        if (e.texture && e.width == w && e.height == h && SameColour(e.baked, tint)) return &e;
+        if (e.texture && e.width == w && e.height == h && SameColour(e.baked, tint) && Holds(e, needed))
+            return &e;
     return nullptr;
 }
 
-SpriteTextures::Entry* SpriteTextures::Make(const std::string& path, Rasters& rasters, Entry& entry) {
-    ++_loads;
-    ++_madeThisFrame;
-    SurfacePtr surface = LoadSurface(path, rasters.vector, entry.width, entry.height);
-    TexturePtr texture;
-    if (surface) {
-        if (!rasters.vector) entry.width = surface->w, entry.height = surface->h;
-        entry.opaque = BakeAndCheckOpaque(*surface, entry.baked, entry.width, entry.height);
-        if (entry.opaque) surface = WithoutAlpha(std::move(surface));
-        texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+// Makes the raster now, all bands at once.
+SpriteTextures::Entry* SpriteTextures::Make(const std::string& path, Rasters& rasters, Entry& entry,
+                                            const SDL_Rect& needed) {
+    if (!entry.build || !Contains(entry.build->part, needed)) {
+        entry.build = std::make_unique<Build>();
+        entry.build->part = PartToMake(entry.width, entry.height, needed);
     }
-    if (!texture) {
-        rasters.failed = true;
-        rasters.entries.clear();
-        std::fprintf(stderr, "cannot load sprite %s: %s\n", path.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    Continue(path, rasters, entry, std::numeric_limits<long>::max());
+    return rasters.failed ? nullptr : &entry;
+}
+
+void SpriteTextures::Fail(const std::string& path, Rasters& rasters) {
+    rasters.failed = true;
+    rasters.entries.clear();
+    std::fprintf(stderr, "cannot load sprite %s: %s\n", path.c_str(), SDL_GetError());
+}
+
+void SpriteTextures::Finish(Entry& entry, TexturePtr texture, bool opaque, const SDL_Rect& part) {
     entry.texture = std::move(texture);
+    entry.part = part;
+    entry.opaque = opaque;
     entry.modulation = {};
     entry.blend = SDL_BLENDMODE_BLEND;
-    return &entry;
+    entry.build.reset();
+}
+
+// A bitmap is made in one go; an SVG gets a build to add bands to. False when the file failed.
+bool SpriteTextures::StartBuild(const std::string& path, Rasters& rasters, Entry& entry) {
+    ++_loads;
+    ++_madeThisFrame;
+    entry.build->started = true;
+    if (rasters.vector) {
+        std::optional<std::string> text = ReadFileText(path);
+        if (!OwnSize(text)) return false;
+        entry.build->text = std::move(*text);
+        return true;
+    }
+    SurfacePtr surface = WithAlpha(SurfacePtr(IMG_Load(path.c_str())));
+    if (!surface) return false;
+    entry.width = surface->w, entry.height = surface->h;
+    bool opaque = BakeAndCheckOpaque(*surface, entry.baked, surface->w, surface->h);
+    TexturePtr texture =
+        CreateTexture(_renderer, TextureFormat(*surface->format, opaque), surface->w, surface->h);
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0)
+        return false;
+    Finish(entry, std::move(texture), opaque, {0, 0, surface->w, surface->h});
+    return true;
+}
+
+// Rasterises the next rows of the entry's part into its build's texture. The first band picks the
+// texture's format; a later band that is not opaque, in a texture without alpha, starts it over.
+bool SpriteTextures::AddBand(Entry& entry, int rows) {
+    Build& build = *entry.build;
+    SDL_Rect band{build.part.x, build.part.y + build.row, build.part.w, rows};
+    SurfacePtr surface = WithAlpha(RasterBand(build.text, entry.width, entry.height, band));
+    if (!surface) return false;
+    bool opaque = BakeAndCheckOpaque(*surface, entry.baked, band.w, band.h);
+    if (build.row > 0 && !opaque && !build.alpha) {
+        build.texture.reset();
+        build.row = 0;
+        build.opaque = false;
+        return true;
+    }
+    if (build.row == 0) {
+        build.opaque = build.opaque && opaque;
+        build.alpha = !build.opaque;
+        build.texture =
+            CreateTexture(_renderer, TextureFormat(*surface->format, build.opaque), band.w, build.part.h);
+        if (!build.texture) return false;
+    }
+    build.opaque = build.opaque && opaque;
+    SDL_Rect done{0, build.row, band.w, band.h};
+    if (SDL_UpdateTexture(build.texture.get(), &done, surface->pixels, surface->pitch) != 0) return false;
+    build.row += rows;
+    return true;
+}
+
+// Makes bands of the entry until the budget of pixels is spent; returns what was spent.
+long SpriteTextures::Continue(const std::string& path, Rasters& rasters, Entry& entry, long budget) {
+    long spent = 0;
+    if (!entry.build->started) {
+        if (!StartBuild(path, rasters, entry)) {
+            Fail(path, rasters);
+            return BAND_COST;
+        }
+        if (!entry.build) return BAND_COST + long(entry.width) * entry.height;
+    }
+    const int width = std::max(entry.build->part.w, 1);
+    while (entry.build && spent < budget) {
+        int left = entry.build->part.h - entry.build->row;
+        long room = std::min<long>(BAND_PIXELS, std::max<long>(budget - spent, width));
+        int rows = std::clamp(int(room / width), 1, left);
+        if (!AddBand(entry, rows)) {
+            Fail(path, rasters);
+            return spent + BAND_COST;
+        }
+        spent += long(width) * rows + BAND_COST;
+        if (Build& b = *entry.build; b.row >= b.part.h) Finish(entry, std::move(b.texture), b.opaque, b.part);
+    }
+    return spent;
+}
+
+bool SpriteTextures::PrepareSome() {
+    long budget = STEP_PIXELS;
+    bool worked = false;
+    for (auto& [path, rasters] : _sprites) {
+        for (size_t i = 0; i < rasters.entries.size() && budget > 0; ++i) {
+            Entry& e = rasters.entries[i];
+            if (!e.build) continue;
+            worked = true;
+            budget -= Continue(path, rasters, e, budget);
+        }
+        if (budget <= 0) break;
+    }
+    return worked;
+}
+
+bool SpriteTextures::Preparing() const {
+    for (const auto& [path, rasters] : _sprites)
+        for (const Entry& e : rasters.entries)
+            if (e.build) return true;
+    return false;
 }
 
 void SpriteTextures::StartPreparing() {
@@ -206,11 +379,6 @@ void SpriteTextures::StartPreparing() {
 
 void SpriteTextures::FinishPreparing() {
     DropWhere([](const Entry& e) { return !e.kept; });
-    // Preparing has no budget: it runs while the screen is covered.
-    for (auto& [path, rasters] : _sprites) {
-        for (size_t i = 0; i < rasters.entries.size() && !rasters.failed; ++i)
-            if (!rasters.entries[i].texture) Make(path, rasters, rasters.entries[i]);
-    }
     _madeThisFrame = 0;
 }
 
