@@ -23,7 +23,7 @@ void PrintTo(const RunCase& c, std::ostream* os) {
 // a frame with a child's pause after each.
 class BotSchoolPlayer : public mj::testing::SchoolFixture, public ::testing::WithParamInterface<RunCase> {
   protected:
-    static constexpr int VISITS = 60;
+    static constexpr int MAX_VISITS = 60;
     static constexpr float PLAY_SECONDS = 40;
 
     // The moves made until the school was left.
@@ -50,7 +50,7 @@ TEST_P(BotSchoolPlayer, ChoosesEveryAstronautOverManyVisits) {
     const RunCase& c = GetParam();
     std::set<AstronautType> chosen;
     std::set<int> movesPerVisit;
-    for (int visit = 0; visit < VISITS; ++visit) {
+    for (int visit = 0; visit < MAX_VISITS; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         trace.clear();
         Open(c.width, c.height);
@@ -61,6 +61,8 @@ TEST_P(BotSchoolPlayer, ChoosesEveryAstronautOverManyVisits) {
         ASSERT_EQ(Count({Ev("save")}), 1) << "one astronaut chosen";
         chosen.insert(Manager().playerController->astronautType);
         engine.reset();
+        // Each visit loads the whole game; stop once everything has been seen.
+        if (chosen.size() == size_t(ASTRONAUT_TYPE_COUNT) && movesPerVisit.size() == 2) break;
     }
     EXPECT_EQ(chosen.size(), size_t(ASTRONAUT_TYPE_COUNT));
     EXPECT_EQ(movesPerVisit, (std::set<int>{2, 3})) << "one or two buttons, then a figure";
