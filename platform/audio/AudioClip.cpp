@@ -39,6 +39,8 @@ double FullScale(const unsigned char* p, const WavFormat& f) {
     switch (f.bits) {
         case 8:
             return (double(p[0]) - 128) / 128;
+        case 16:
+            return double(int16_t(U16(p))) / 32768;
         case 24:
             return double(int32_t(uint32_t(p[0] << 8) | uint32_t(p[1] << 16) | (uint32_t(p[2]) << 24)) >> 8) /
                    8388608;
