@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,11 +9,23 @@
 
 namespace mj::testing {
 
-inline std::shared_ptr<AudioClip> MonoClip(std::vector<float> samples, int rate = AudioMixer::SAMPLE_RATE) {
+inline std::shared_ptr<AudioClip> EmptyMono(int rate) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = rate;
     clip->channels = 1;
+    return clip;
+}
+
+inline std::shared_ptr<AudioClip> MonoClip(std::vector<float> samples, int rate = AudioMixer::SAMPLE_RATE) {
+    auto clip = EmptyMono(rate);
     clip->samples = std::move(samples);
+    return clip;
+}
+
+// As files give it: 16-bit PCM.
+inline std::shared_ptr<AudioClip> PcmClip(std::vector<int16_t> pcm, int rate = AudioMixer::SAMPLE_RATE) {
+    auto clip = EmptyMono(rate);
+    clip->pcm = std::move(pcm);
     return clip;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -16,6 +17,7 @@ using namespace mj;
 
 using mj::testing::Constant;
 using mj::testing::MonoClip;
+using mj::testing::PcmClip;
 using mj::testing::Ramp;
 
 // The bare voice arithmetic: no fades, no limiter, so each sample can be checked exactly.
@@ -118,6 +120,26 @@ TEST_F(AudioMixerTest, LoopedSineStaysSmoothAcrossManyWrapsAtAnOddPitch) {
     // Largest change one step of the sine can make, with a little slack for interpolation.
     const float maxStep = 0.5f * 2 * std::numbers::pi_v<float> / period * 1.37f * 1.05f;
     for (size_t i = 1; i < out.size(); ++i) ASSERT_LE(std::fabs(out[i] - out[i - 1]), maxStep) << i;
+}
+
+TEST_F(AudioMixerTest, SixteenBitClipsPlayAsTheirFloatValuesWouldAtAnyPitch) {
+    const std::vector<int16_t> pcm = {-32768, -12345, -1, 0, 1, 777, 12345, 32767, 20000, -20000};
+    std::vector<float> floats;
+    for (int16_t v : pcm) floats.push_back(Pcm16ToFloat(v));
+    source.clip = PcmClip(pcm);
+    source.Play();
+    EXPECT_EQ(Render(int(pcm.size())), floats) << "each sample reads as its value over 32768";
+    for (float pitch : {0.5f, 1.37f, 2.f}) {
+        std::vector<std::vector<float>> outs;
+        for (auto clip : {PcmClip(pcm, 22050), MonoClip(floats, 22050)}) {
+            source.clip = clip;
+            source.loop = true;
+            source.pitch = pitch;
+            source.Play();
+            outs.push_back(Render(100));
+        }
+        EXPECT_EQ(outs[0], outs[1]) << "pitch " << pitch;
+    }
 }
 
 TEST_F(AudioMixerTest, RenderingInPiecesMatchesOneBlock) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -78,8 +79,8 @@ TEST_P(AudioWavFormats, DecodesToFloats) {
     auto clip = AudioClip::LoadWav(dir.PathOf("clip.wav"));
     EXPECT_EQ(clip->channels, c.fmt.channels);
     EXPECT_EQ(clip->sampleRate, c.fmt.rate);
-    ASSERT_EQ(clip->samples.size(), c.expected.size());
-    for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip->samples[i], c.expected[i], 1e-6) << i;
+    ASSERT_EQ(clip->SampleCount(), c.expected.size());
+    for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip->Sample(i), c.expected[i], 1e-6) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,8 +96,69 @@ INSTANTIATE_TEST_SUITE_P(
                    Le(0x800000, 3) + Le(0x400000, 3) + Le(0xC00000, 3),
                    {-1.f, 0.5f, -0.5f}},
         FormatCase{"pcm32_stereo", {1, 2, 48000, 32}, Le(0x80000000u, 4) + Le(0x40000000u, 4), {-1.f, 0.5f}},
-        FormatCase{
-            "float32_mono", {3, 1, 44100, 32}, FloatBytes({-0.25f, 1.f, 0.125f}), {-0.25f, 1.f, 0.125f}}),
+        // Kept as 16 bits: full scale becomes the top 16-bit step.
+        FormatCase{"float32_mono",
+                   {3, 1, 44100, 32},
+                   FloatBytes({-0.25f, 1.f, 0.125f}),
+                   {-0.25f, 32767.f / 32768, 0.125f}}),
+    mj::testing::PrintedName());
+
+namespace {
+
+struct PcmCase {
+    const char* label;
+    Fmt fmt;
+    std::string data;
+    std::vector<int16_t> expected;
+};
+
+void PrintTo(const PcmCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+}  // namespace
+
+// Clips are kept as 16-bit PCM: other depths round to the nearest step and clamp at full scale.
+class AudioWavToPcm16 : public ::testing::TestWithParam<PcmCase> {};
+
+TEST_P(AudioWavToPcm16, RoundsAndClamps) {
+    const PcmCase& c = GetParam();
+    mj::testing::TempAssets dir;
+    dir.Write("clip.wav", Wav(c.fmt, c.data));
+    auto clip = AudioClip::LoadWav(dir.PathOf("clip.wav"));
+    EXPECT_EQ(clip->pcm, c.expected);
+    EXPECT_TRUE(clip->samples.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, AudioWavToPcm16,
+    ::testing::Values(
+        PcmCase{"pcm16_kept_as_is",
+                {1, 1, 8000, 16},
+                Le(0x8000, 2) + Le(0xFFFF, 2) + Le(0, 2) + Le(1, 2) + Le(0x7FFF, 2),
+                {-32768, -1, 0, 1, 32767}},
+        PcmCase{
+            "pcm8_exact", {1, 1, 8000, 8}, std::string("\x00\x7F\x81\xFF", 4), {-32768, -256, 256, 32512}},
+        PcmCase{"pcm24_rounds_to_nearest",
+                {1, 1, 8000, 24},
+                Le(0x7F, 3) + Le(0x80, 3) + Le(0x17F, 3) + Le(0xFFFF80, 3) + Le(0xFFFF7F, 3),
+                {0, 1, 1, 0, -1}},
+        PcmCase{
+            "pcm24_full_scale_clamps", {1, 2, 8000, 24}, Le(0x7FFFFF, 3) + Le(0x800000, 3), {32767, -32768}},
+        PcmCase{"pcm32_rounds_and_clamps",
+                {1, 1, 8000, 32},
+                Le(0x7FFF, 4) + Le(0x8000, 4) + Le(0x7FFFFFFFu, 4) + Le(0x80000000u, 4),
+                {0, 1, 32767, -32768}},
+        PcmCase{"float_in_range_rounds",
+                {3, 1, 8000, 32},
+                FloatBytes({0.25f, -0.5f, 0.4f / 32768, 0.6f / 32768, -0.6f / 32768}),
+                {8192, -16384, 0, 1, -1}},
+        PcmCase{"float_beyond_full_scale_clamps",
+                {3, 1, 8000, 32},
+                FloatBytes({1.f, 1.5f, -1.f, -2.f, INFINITY, -INFINITY}),
+                {32767, 32767, -32768, -32768, 32767, -32768}},
+        PcmCase{
+            "float_nan_is_silence", {3, 2, 8000, 32}, FloatBytes({std::nanf(""), -std::nanf("")}), {0, 0}}),
     mj::testing::PrintedName());
 
 TEST(AudioWav, SkipsUnknownChunksAndReadsExtensibleFormat) {
@@ -108,9 +170,9 @@ TEST(AudioWav, SkipsUnknownChunksAndReadsExtensibleFormat) {
     mj::testing::TempAssets dir;
     dir.Write("ext.wav", bytes);
     auto clip = AudioClip::LoadWav(dir.PathOf("ext.wav"));
-    ASSERT_EQ(clip->samples.size(), 2u);
-    EXPECT_FLOAT_EQ(clip->samples[0], 0.5f);
-    EXPECT_FLOAT_EQ(clip->samples[1], -0.5f);
+    ASSERT_EQ(clip->SampleCount(), 2u);
+    EXPECT_FLOAT_EQ(clip->Sample(0), 0.5f);
+    EXPECT_FLOAT_EQ(clip->Sample(1), -0.5f);
     EXPECT_EQ(clip->name, "ext");
 }
 
@@ -160,8 +222,8 @@ TEST(AudioWavWriter, WritesStereoPcmThatReadsBack) {
     EXPECT_EQ(clip->channels, 2);
     EXPECT_EQ(clip->sampleRate, 44100);
     const std::vector<float> expected = {0.f, 0.5f, -0.5f, 1.f, 1.f, -1.f};
-    ASSERT_EQ(clip->samples.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(clip->samples[i], expected[i], 1.0 / 32767) << i;
+    ASSERT_EQ(clip->SampleCount(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(clip->Sample(i), expected[i], 1.0 / 32767) << i;
 
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,9 +1,10 @@
 #include "AudioClip.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace mj {
@@ -13,6 +14,7 @@ namespace {
 constexpr uint16_t FORMAT_PCM = 1;
 constexpr uint16_t FORMAT_FLOAT = 3;
 constexpr uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
+constexpr size_t FORMAT_BYTES = 26;  // as far as the extensible sub-format code
 
 struct WavFormat {
     uint16_t code = 0;
@@ -22,54 +24,101 @@ struct WavFormat {
     int blockAlign = 0;
 };
 
+uint16_t U16(const unsigned char* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
+uint32_t U32(const unsigned char* p) {
+    return uint32_t(U16(p)) | (uint32_t(U16(p + 2)) << 16);
+}
+bool Tag(const unsigned char* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
+
+// A sample of any supported depth in full-scale units.
+double FullScale(const unsigned char* p, const WavFormat& f) {
+    switch (f.bits) {
+        case 8:
+            return (double(p[0]) - 128) / 128;
+        case 16:
+            return double(int16_t(U16(p))) / 32768;
+        case 24:
+            return double(int32_t(uint32_t(p[0] << 8) | uint32_t(p[1] << 16) | (uint32_t(p[2]) << 24)) >> 8) /
+                   8388608;
+        default: {
+            uint32_t bits = U32(p);
+            if (f.code == FORMAT_FLOAT) {
+                float v;
+                std::memcpy(&v, &bits, 4);
+                return double(v);
+            }
+            return double(int32_t(bits)) / 2147483648.0;
+        }
+    }
+}
+
+// Walks the chunks in the file rather than reading it whole, so the sound data goes straight into
+// the clip without a second copy of it in memory.
 class WavParser {
   public:
-    WavParser(const std::string& path, std::vector<unsigned char> bytes)
-        : _path(path), _bytes(std::move(bytes)) {}
+    explicit WavParser(const std::string& path) : _path(path), _in(path, std::ios::binary) {
+        if (!_in) Fail("cannot open the file");
+        _in.seekg(0, std::ios::end);
+        _size = size_t(_in.tellg());
+    }
 
     std::shared_ptr<AudioClip> Parse() {
-        if (_bytes.size() < 12 || !Tag(0, "RIFF") || !Tag(8, "WAVE")) Fail("not a RIFF/WAVE file");
+        unsigned char head[12];
+        if (_size < 12 || !Read(0, head, 12) || !Tag(head, "RIFF") || !Tag(head + 8, "WAVE"))
+            Fail("not a RIFF/WAVE file");
         // Trust the file's real length over the RIFF size: some writers leave it stale.
         size_t pos = 12;
-        bool haveFormat = false;
-        const unsigned char* data = nullptr;
-        size_t dataSize = 0;
-        while (pos + 8 <= _bytes.size()) {
-            size_t size = U32(pos + 4);
+        bool haveFormat = false, haveData = false;
+        size_t dataAt = 0, dataSize = 0;
+        while (pos + 8 <= _size) {
+            unsigned char chunk[8];
+            if (!Read(pos, chunk, 8)) Fail("cannot read the file");
+            size_t size = U32(chunk + 4);
             size_t body = pos + 8;
-            if (size > _bytes.size() - body) Fail("chunk runs past the end of the file");
-            if (Tag(pos, "fmt ")) {
+            if (size > _size - body) Fail("chunk runs past the end of the file");
+            if (Tag(chunk, "fmt ")) {
                 ReadFormat(body, size);
                 haveFormat = true;
-            } else if (Tag(pos, "data")) {
-                data = _bytes.data() + body;
+            } else if (Tag(chunk, "data")) {
+                haveData = true;
+                dataAt = body;
                 dataSize = size;
             }
             pos = body + size + (size & 1);
         }
         if (!haveFormat) Fail("no fmt chunk");
-        if (!data) Fail("no data chunk");
-        return Decode(data, dataSize);
+        if (!haveData) Fail("no data chunk");
+        return Decode(dataAt, dataSize);
     }
 
   private:
     [[noreturn]] void Fail(const std::string& why) const {
         throw std::runtime_error("WAV " + _path + ": " + why);
     }
-    bool Tag(size_t at, const char* tag) const { return std::memcmp(_bytes.data() + at, tag, 4) == 0; }
-    uint16_t U16(size_t at) const { return uint16_t(_bytes[at] | (_bytes[at + 1] << 8)); }
-    uint32_t U32(size_t at) const { return uint32_t(U16(at)) | (uint32_t(U16(at + 2)) << 16); }
+
+    bool Read(size_t at, void* to, size_t size) {
+        _in.clear();
+        _in.seekg(std::streamoff(at));
+        _in.read(static_cast<char*>(to), std::streamsize(size));
+        return size_t(_in.gcount()) == size;
+    }
 
     void ReadFormat(size_t at, size_t size) {
         if (size < 16) Fail("fmt chunk too short");
-        _format.code = U16(at);
-        _format.channels = U16(at + 2);
-        _format.sampleRate = int(U32(at + 4));
-        _format.blockAlign = U16(at + 12);
-        _format.bits = U16(at + 14);
+        unsigned char f[FORMAT_BYTES] = {};
+        if (!Read(at, f, std::min(size, FORMAT_BYTES))) Fail("cannot read the file");
+        _format.code = U16(f);
+        _format.channels = U16(f + 2);
+        _format.sampleRate = int(U32(f + 4));
+        _format.blockAlign = U16(f + 12);
+        _format.bits = U16(f + 14);
         if (_format.code == FORMAT_EXTENSIBLE) {
-            if (size < 26) Fail("extensible fmt chunk too short");
-            _format.code = U16(at + 24);  // first two bytes of the sub-format GUID
+            if (size < FORMAT_BYTES) Fail("extensible fmt chunk too short");
+            _format.code = U16(f + 24);  // first two bytes of the sub-format GUID
         }
     }
 
@@ -83,44 +132,38 @@ class WavParser {
         if (f.blockAlign != f.channels * f.bits / 8) Fail("block size does not match the format");
     }
 
-    static float Sample(const unsigned char* p, const WavFormat& f) {
-        switch (f.bits) {
-            case 8:
-                return (float(p[0]) - 128.f) / 128.f;
-            case 16:
-                return float(int16_t(uint16_t(p[0] | (p[1] << 8)))) / 32768.f;
-            case 24: {
-                int32_t v = int32_t(uint32_t(p[0] << 8) | uint32_t(p[1] << 16) | (uint32_t(p[2]) << 24));
-                return float(v >> 8) / 8388608.f;
-            }
-            default: {
-                uint32_t bits =
-                    uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-                if (f.code == FORMAT_FLOAT) {
-                    float v;
-                    std::memcpy(&v, &bits, 4);
-                    return v;
-                }
-                return float(double(int32_t(bits)) / 2147483648.0);
-            }
-        }
-    }
-
-    std::shared_ptr<AudioClip> Decode(const unsigned char* data, size_t size) const {
+    std::shared_ptr<AudioClip> Decode(size_t at, size_t size) {
         CheckFormat();
         if (size % size_t(_format.blockAlign) != 0) Fail("data size is not a whole number of frames");
         auto clip = std::make_shared<AudioClip>();
         clip->sampleRate = _format.sampleRate;
         clip->channels = _format.channels;
         size_t bytesPerSample = size_t(_format.bits / 8);
-        size_t count = size / bytesPerSample;
-        clip->samples.resize(count);
-        for (size_t i = 0; i < count; ++i) clip->samples[i] = Sample(data + i * bytesPerSample, _format);
+        clip->pcm.resize(size / bytesPerSample);
+        if (_format.bits == 16)
+            ReadPcm16(at, clip->pcm);
+        else
+            Convert(at, size, clip->pcm);
         return clip;
     }
 
+    void ReadPcm16(size_t at, std::vector<int16_t>& pcm) {
+        if (!Read(at, pcm.data(), pcm.size() * 2)) Fail("cannot read the file");
+        if constexpr (std::endian::native == std::endian::big)
+            for (int16_t& s : pcm) s = int16_t(U16(reinterpret_cast<const unsigned char*>(&s)));
+    }
+
+    void Convert(size_t at, size_t size, std::vector<int16_t>& pcm) {
+        std::vector<unsigned char> bytes(size);
+        if (!Read(at, bytes.data(), size)) Fail("cannot read the file");
+        size_t step = size_t(_format.bits / 8);
+        for (size_t i = 0; i < pcm.size(); ++i)
+            pcm[i] = Pcm16FromFullScale(FullScale(&bytes[i * step], _format));
+    }
+
     std::string _path;
-    std::vector<unsigned char> _bytes;
+    std::ifstream _in;
+    size_t _size = 0;
     WavFormat _format;
 };
 
@@ -133,11 +176,19 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
+int16_t Pcm16FromFullScale(double v) {
+    if (std::isnan(v)) return 0;
+    return int16_t(std::clamp(std::floor(v * 32768 + 0.5), -32768.0, 32767.0));
+}
+
+std::vector<float> AudioClip::Floats() const {
+    std::vector<float> out(SampleCount());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = Sample(i);
+    return out;
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("WAV " + path + ": cannot open the file");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto clip = WavParser(path, std::move(bytes)).Parse();
+    auto clip = WavParser(path).Parse();
     clip->name = BaseName(path);
     return clip;
 }

@@ -22,7 +22,7 @@ void AudioVoice::Frame(double position, bool loop, float& left, float& right) co
     size_t next = i + 1 < count ? i + 1 : (loop ? 0 : count);
     auto at = [&](size_t frame, int channel) {
         if (frame >= count) return 0.f;
-        return c.samples[frame * size_t(c.channels) + size_t(channel % c.channels)];
+        return c.Sample(frame * size_t(c.channels) + size_t(channel % c.channels));
     };
     left = at(i, 0) + (at(next, 0) - at(i, 0)) * t;
     right = at(i, 1) + (at(next, 1) - at(i, 1)) * t;

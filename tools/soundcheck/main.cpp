@@ -69,9 +69,9 @@ void CheckFiles(const Options& options) {
         ReportLine line;
         line.name = fs::path(file).stem().string();
         if (!options.recipes.empty()) ReadRecipe(options.recipes, line);
-        line.report = Examine(clip->samples, clip->channels, clip->sampleRate);
-        if (reference)
-            line.distortion = DistortionBelowSignal(clip->samples, reference->samples, clip->channels);
+        std::vector<float> samples = clip->Floats();
+        line.report = Examine(samples, clip->channels, clip->sampleRate);
+        if (reference) line.distortion = DistortionBelowSignal(samples, reference->Floats(), clip->channels);
         PrintLine(std::cout, line);
     }
 }
