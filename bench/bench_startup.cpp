@@ -2,9 +2,13 @@
 // shows the menu's content, and that process's peak memory. The game runs headless (no window or
 // sound card here) and draws every frame; the frame to stop at is found once beforehand.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
@@ -56,14 +61,36 @@ int FramesToContent(const std::string& dataDir) {
     return 0;
 }
 
-int RunGame(const std::string& dataDir, int frames) {
+struct GameRun {
+    int code = -1;
+    long peakRssKiB = 0;
+};
+
+// posix_spawn rather than system(): a forked child counts the bench's own memory as its peak until
+// it execs, so only a spawned process's usage is the game's.
+GameRun RunGame(const std::string& dataDir, int frames) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.9g", double(frames) * double(STEP));
-    std::string cmd = std::string(MJ_EXECUTABLE) + " --headless --render-every-frame --size " +
-                      std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + " --data-dir " + dataDir +
-                      " --max-seconds " + seconds + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string size = std::to_string(WIDTH) + "x" + std::to_string(HEIGHT);
+    std::vector<std::string> args = {MJ_EXECUTABLE, "--headless", "--render-every-frame", "--size", size,
+                                     "--data-dir",  dataDir,      "--max-seconds",        seconds};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    GameRun run;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) run.code = WEXITSTATUS(status);
+        run.peakRssKiB = usage.ru_maxrss;
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    return run;
 }
 
 void BM_FreshProcessToMenuContent(benchmark::State& state) {
@@ -73,20 +100,20 @@ void BM_FreshProcessToMenuContent(benchmark::State& state) {
         state.SkipWithError("the menu never showed its content");
         return;
     }
+    long peakRssKiB = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        int code = RunGame(data, frames);
+        GameRun run = RunGame(data, frames);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (code != 0) {
+        peakRssKiB = std::max(peakRssKiB, run.peakRssKiB);
+        if (run.code != 0) {
             state.SkipWithError("the game failed");
             break;
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
     state.counters["frames_to_content"] = frames;
-    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_MiB"] = double(peakRssKiB) / 1024.0;
     std::filesystem::remove_all(data);
 }
 
