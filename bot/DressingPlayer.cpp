@@ -11,8 +11,6 @@ namespace mj {
 namespace {
 constexpr const char* ROOM = "States/DressingRoom";
 constexpr float WRONG_OUTLINE_CHANCE = 0.15f;
-constexpr float SHORT_DROP_CHANCE = 0.1f;
-constexpr int DRAG_FRAMES = 16;
 constexpr int SETTLED_LAYER = 2;
 }  // namespace
 

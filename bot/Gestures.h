@@ -12,6 +12,10 @@ class Node;
 
 // The finger moves the bot's players make, one pointer event a frame.
 
+// A drag takes about half a second; now and then a child lets go early.
+constexpr int DRAG_FRAMES = 16;
+constexpr float SHORT_DROP_CHANCE = 0.1f;
+
 // Down at `from`, `frames` moves to `to`, up there.
 std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames);
 // Takes the node where its collider is (or at its place) and drags it to the screen point `to`.

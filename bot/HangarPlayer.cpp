@@ -18,9 +18,7 @@ constexpr const char* HANGAR = "States/EngineeringHangar";
 constexpr const char* CAROUSEL = "UI/EngineeringPage/SafeArea/ScrollInput";
 constexpr int SHIPS = SHIP_TYPE_COUNT;
 constexpr float WRONG_PART_CHANCE = 0.15f;
-constexpr float SHORT_DROP_CHANCE = 0.1f;
 constexpr float SWIPE_CHANCE = 0.4f;
-constexpr int DRAG_FRAMES = 16;
 constexpr float SWIPE_PIXELS = 420;
 
 }  // namespace

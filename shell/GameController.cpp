@@ -12,12 +12,13 @@
 #include "shell/GameManager.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
+#include "shell/ScreenShape.h"
 #include "shell/StateController.h"
+#include "tween/TweenManager.h"
 
 namespace mj {
 
 namespace {
-constexpr float NARROW_RATIO = 0.7f;
 constexpr float NARROW_SCALE = 1.54f;
 constexpr float POINTER_DEPTH = 10;
 }  // namespace
@@ -45,7 +46,7 @@ GameController::~GameController() {
 
 void GameController::FitToScreen() {
     const Screen& screen = *Platform().screen;
-    _isIPhone = float(screen.Height()) / float(screen.Width()) < NARROW_RATIO;
+    _isIPhone = IsNarrowScreen(float(screen.Width()), float(screen.Height()));
     ResizeSpriteToScreen(*_background, false);
 }
 
@@ -119,6 +120,10 @@ void GameController::ReloadShip() {
     Node* ship = _state->Find("Ship");
     if (!ship) return;
     for (auto& child : ship->Children()) child->SetActive(child->name == _shipName);
+}
+
+void GameController::KillTweens(Node& node) {
+    Platform().tweens->Kill(&node);
 }
 
 }  // namespace mj

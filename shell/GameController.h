@@ -61,6 +61,8 @@ class GameController : public IController {
 
   protected:
     virtual void IdleHelper() {}
+    // Stops a node's running tweens without completing them.
+    static void KillTweens(Node& node);
     void SetIdleTime(float value) { _idleTime = value; }
     // Where a dragged part hangs: STICK_Y_OFFSET above the last pointer position, in world units.
     Vec3 HoldPoint() const;

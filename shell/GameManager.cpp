@@ -12,6 +12,7 @@
 #include "shell/IState.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
+#include "shell/ScreenShape.h"
 #include "shell/SoundManager.h"
 #include "shell/StateController.h"
 
@@ -21,7 +22,6 @@ GameManager* GameManager::Instance = nullptr;
 
 namespace {
 constexpr int TARGET_FRAME_RATE = 30;
-constexpr float NARROW_RATIO = 0.7f;
 constexpr float NARROW_CAMERA_SIZE = 8.66f;
 constexpr float CAMERA_SIZE = 7.68f;
 constexpr const char* ASTEROID_NAMES[] = {"Asteroid1", "Asteroid2", "Asteroid3", "Asteroid4"};
@@ -88,8 +88,8 @@ void GameManager::OnScreenResize() {
 
 void GameManager::ResizeCamera() {
     const Screen& screen = *Platform().screen;
-    float ratio = float(screen.Height()) / float(screen.Width());
-    Platform().camera->orthographicSize = ratio < NARROW_RATIO ? NARROW_CAMERA_SIZE : CAMERA_SIZE;
+    bool narrow = IsNarrowScreen(float(screen.Width()), float(screen.Height()));
+    Platform().camera->orthographicSize = narrow ? NARROW_CAMERA_SIZE : CAMERA_SIZE;
 }
 
 void GameManager::Update() {

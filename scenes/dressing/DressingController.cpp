@@ -41,10 +41,6 @@ constexpr std::array<PieceRow, DressingController::ELEMENTS_COUNT> PIECES{{
     {"RightFoot", DressingElementType::RightFoot, 28},
 }};
 
-void KillTweens(Node& node) {
-    Platform().tweens->Kill(&node);
-}
-
 void PlayDressUp() {
     GameManager::Instance->soundManager->PlaySFX(SFXType::DressUp);
 }

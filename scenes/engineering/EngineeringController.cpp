@@ -33,10 +33,6 @@ constexpr float PART_FADE_TIME = 0.75f;
 constexpr float PLAN_FADE_TIME = 1.0f;
 constexpr float NEXT_STATE_DELAY = 1.0f;
 
-void KillTweens(Node& node) {
-    Platform().tweens->Kill(&node);
-}
-
 void PlaySFX(SFXType sfx) {
     GameManager::Instance->soundManager->PlaySFX(sfx);
 }
