@@ -3,6 +3,7 @@
 #   bash tools/web.sh          builds the site into build-web/site/
 #   bash tools/web.sh serve    serves it on http://127.0.0.1:8080/
 #   bash tools/web.sh test     builds, then plays it in headless Chromium (web/test/play.mjs)
+#   bash tools/web.sh fetch    only installs and downloads what the build and the test need
 # SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly once from Debian's source
 # packages and kept in build-web/prefix. The sound synthesiser and the native game (for the test's
 # reference screenshots) are built for this machine in build-web/host, or taken from an existing
@@ -47,18 +48,24 @@ cross_cmake() {
     -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" "$@"
 }
 
+# The Debian source packages of the libraries built for WebAssembly.
+LIBRARY_SOURCES=(libsdl2 freetype libsdl2-image libsdl2-ttf)
+
+source_dir() { find "$OUT/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
+
+# fetch_source SOURCE-PACKAGE: unpacked once in build-web/src.
+fetch_source() {
+  mkdir -p "$OUT/src"
+  [ -n "$(source_dir "$1")" ] || (cd "$OUT/src" && apt-get source -qq "$1")
+}
+
 # build_library SOURCE-PACKAGE NAME [CMAKE OPTIONS...]
 build_library() {
-  local package=$1 name=$2
+  local package=$1 name=$2 dir
   shift 2
   [ -f "$PREFIX/.$name" ] && return 0
-  mkdir -p "$OUT/src"
-  local dir
-  dir=$(find "$OUT/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
-  if [ -z "$dir" ]; then
-    (cd "$OUT/src" && apt-get source -qq "$package")
-    dir=$(find "$OUT/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
-  fi
+  fetch_source "$package"
+  dir=$(source_dir "$package")
   echo "web: building $name for WebAssembly"
   cross_cmake -S "$dir" -B "$OUT/deps/$name" "$@" >"$OUT/deps-$name.log" 2>&1
   cmake --build "$OUT/deps/$name" -j"$JOBS" >>"$OUT/deps-$name.log" 2>&1
@@ -133,10 +140,32 @@ build_game() {
   cmake --build "$OUT/game" --target moonjourney -j"$JOBS"
 }
 
-build() {
+build_packages() {
   install_packages build-essential cmake pkg-config dpkg-dev emscripten nlohmann-json3-dev \
     fonts-comic-neue libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   enable_sources
+}
+
+test_packages() {
+  install_packages chromium
+  command -v npm >/dev/null || install_packages npm
+  if [ ! -d "$OUT/node/node_modules/playwright-core" ]; then
+    mkdir -p "$OUT/node"
+    (cd "$OUT/node" && npm install --silent --no-audit --no-fund playwright-core >/dev/null)
+  fi
+}
+
+# Everything the build and the test take from the network, so that it can be fetched while
+# something else uses the processors.
+fetch() {
+  build_packages
+  local package
+  for package in "${LIBRARY_SOURCES[@]}"; do fetch_source "$package"; done
+  test_packages
+}
+
+build() {
+  build_packages
   build_libraries
   build_host sfxsynth
   build_game
@@ -149,20 +178,16 @@ serve() {
 }
 
 browser_test() {
-  install_packages chromium
-  command -v npm >/dev/null || install_packages npm
-  if [ ! -d "$OUT/node/node_modules/playwright-core" ]; then
-    mkdir -p "$OUT/node"
-    (cd "$OUT/node" && npm install --silent --no-audit --no-fund playwright-core >/dev/null)
-  fi
+  test_packages
   native_shots
   NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test" "$OUT/native-shots"
 }
 
 case "${1:-build}" in
   build) build ;;
+  fetch) fetch ;;
   test-only) browser_test ;;
   serve) serve ;;
   test) build; browser_test ;;
-  *) echo "usage: bash tools/web.sh [build|serve|test]" >&2; exit 2 ;;
+  *) echo "usage: bash tools/web.sh [build|fetch|serve|test|test-only]" >&2; exit 2 ;;
 esac
