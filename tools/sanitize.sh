@@ -26,8 +26,9 @@ tests() {
 }
 
 autoplay() {
-  local scratch status=0
+  local status=0
   sanitizer_options
+  # Not local: the trap runs after the function has returned.
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   build-asan/moonjourney --headless --autoplay --max-seconds 600 --seed 7 --data-dir "$scratch/data" \

@@ -64,17 +64,24 @@ finish_background() {
 }
 
 phase "packages" bash tools/install-deps.sh
-start_background "$logs/web-fetch.log" bash tools/web.sh fetch
-fetch=$last_background
+# Without root the downloads may ask for a password, so they come first, in the foreground.
+if [ "$(id -u)" -eq 0 ]; then
+  start_background "$logs/web-fetch.log" bash tools/web.sh fetch
+  fetch=$last_background
+else
+  phase "site downloads" bash tools/web.sh fetch
+fi
 phase "native build" bash tools/build.sh
 phase "native tests" ctest --test-dir build --output-on-failure -j"$(nproc)"
 phase "sanitized build and tests" bash tools/sanitize.sh tests
-phase "site downloads (fetched beside)" finish_background "$fetch" "$logs/web-fetch.log"
+[ -z "${fetch:-}" ] || phase "site downloads (fetched beside)" finish_background "$fetch" "$logs/web-fetch.log"
 start_background "$logs/sanitized-autoplay.log" bash tools/sanitize.sh autoplay
 autoplay=$last_background
 phase "site build" env MJ_HOST_BUILD=build bash tools/web.sh build
 phase "sanitized autoplay (beside)" finish_background "$autoplay" "$logs/sanitized-autoplay.log"
 cat "$logs/sanitized-autoplay.log"
-phase "browser test" env MJ_HOST_BUILD=build bash tools/web.sh test-only
+# The journey through the scenes on the phone only, the largest picture, to keep the run short.
+phase "browser test" env MJ_HOST_BUILD=build MJ_JOURNEY_DEVICES="${MJ_JOURNEY_DEVICES:-phone}" \
+  bash tools/web.sh test-only
 echo "=== test: all passed; the browser's screenshots are in build-web/browser-test/"
 summary

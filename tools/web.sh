@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game in a browser.
-#   bash tools/web.sh          builds the site into build-web/site/
-#   bash tools/web.sh serve    serves it on http://127.0.0.1:8080/
-#   bash tools/web.sh test     builds, then plays it in headless Chromium (web/test/play.mjs)
-#   bash tools/web.sh fetch    only installs and downloads what the build and the test need
+#   bash tools/web.sh            builds the site into build-web/site/
+#   bash tools/web.sh serve      serves it on http://127.0.0.1:8080/
+#   bash tools/web.sh test       builds, then plays it in headless Chromium (web/test/play.mjs)
+#   bash tools/web.sh test-only  plays the site built before
+#   bash tools/web.sh fetch      only installs and downloads what the build and the test need
 # SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly once from Debian's source
 # packages and kept in build-web/prefix. The sound synthesiser and the native game (for the test's
 # reference screenshots) are built for this machine in build-web/host, or taken from an existing

@@ -327,17 +327,25 @@ async function assembleRocket(page, trace, device) {
 
 async function playJourney(browser, base, device) {
   const { context, page, trace } = await openGame(browser, base, device);
-  const report = { device: device.name };
-  await pause(2);
+  const report = { device: device.name, seconds: {} };
+  let lapStart = Date.now();
+  const lap = (scene) => {
+    report.seconds[scene] = +((Date.now() - lapStart) / 1000).toFixed(1);
+    lapStart = Date.now();
+  };
+  await trace.wait('page MainPage', (r) => r.ev === 'page' && r.name === 'MainPage');
+  lapStart = Date.now();
   await tapNode(page, 'UI/MainPage/SaveArea/PlayButton');
-  await trace.state('EngineeringState');
-  await pause(4);
+  await trace.wait('page EngineeringPage', (r) => r.ev === 'page' && r.name === 'EngineeringPage');
+  // The second rocket, as in the native game's run.
+  await pause(1);
   await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Right');
-  await pause(4.5);
+  await pause(1.5);
   trace.clear();
   await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Select');
   await trace.wait('the rocket chosen', (r) => r.ev === 'save');
   report.hangar = await assembleRocket(page, trace, device);
+  lap('hangar');
 
   await enterScene(page, trace, 'SchoolState', 'SchoolPage');
   await screenshot(page, device, 'school');
@@ -350,6 +358,7 @@ async function playJourney(browser, base, device) {
   const astronaut = ASTRONAUTS[JSON.parse(saved.value).astronautType];
   if (astronaut !== figure) throw new Error(device.name + ': tapped ' + figure + ' but ' + astronaut + ' was saved');
   report.astronaut = astronaut;
+  lap('school');
 
   await enterScene(page, trace, 'GymState', 'GymPage');
   await screenshot(page, device, 'gym');
@@ -361,6 +370,7 @@ async function playJourney(browser, base, device) {
     await pause(0.3);
   }
   report.gymTaps = taps;
+  lap('gym');
 
   await enterScene(page, trace, 'DressingState', 'DressingRoomPage');
   await screenshot(page, device, 'dressing');
@@ -370,6 +380,7 @@ async function playJourney(browser, base, device) {
   await screenshot(page, device, 'dressed');
   await enterScene(page, trace, 'CommandPostState', 'CommandPostPage', 10);
   await screenshot(page, device, 'post');
+  lap('dressing');
   await context.close();
   return report;
 }
