@@ -134,6 +134,20 @@ TEST(ScriptRunner, NodePointsMayCarryAWorldOffset) {
         for (int i = 0; i < 3 && !runner.Done(); ++i) runner.Step(STEP, host);
         ASSERT_EQ(host.events.size(), 2u) << c.point;
         EXPECT_EQ(host.events[0].position, c.expected) << c.point;
+        // The page's lookup of a point reads and places it the same way.
+        EXPECT_EQ(ScreenPointOf(ParseNodePoint(c.point + 1), host), std::optional<Vec2>(c.expected))
+            << c.point;
+    }
+}
+
+TEST(ScriptRunner, APointLookedUpAloneIsNoneOffScreenAndItsErrorsSayWhere) {
+    RecordingHost host;
+    EXPECT_EQ(ScreenPointOf(ParseNodePoint("Gone+0,-2"), host), std::nullopt);
+    try {
+        ParseNodePoint("UI//A+0,-2", "page");
+        ADD_FAILURE() << "an empty part was read";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "page: \"@UI//A\" has an empty part in its node path");
     }
 }
 

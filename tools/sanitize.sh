@@ -1,26 +1,49 @@
 #!/usr/bin/env bash
 # Builds into ./build-asan with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test
 # under them, then lets the bot play for ten game minutes; any report fails the run.
+#   bash tools/sanitize.sh            all of it
+#   bash tools/sanitize.sh tests      the build and the tests only
+#   bash tools/sanitize.sh autoplay   the ten minutes only, in the build made before
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-# -O1 builds in two thirds of the time -O2 takes; asserts and the library's bounds checks stay on.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -D_GLIBCXX_ASSERTIONS" \
-  -DMJ_WERROR=ON -DMJ_SANITIZE=ON -DMJ_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)"
-# The slow unwinder sees through system libraries, so a suppression can name the function that leaks.
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1:fast_unwind_on_malloc=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-status=0
-build-asan/moonjourney --headless --autoplay --max-seconds 600 --seed 7 --data-dir "$scratch/data" \
-  >/dev/null 2>"$scratch/err.txt" || status=$?
-if [ "$status" -ne 0 ] || grep -q -e "Sanitizer" -e "runtime error:" "$scratch/err.txt"; then
-  echo "the sanitized autoplay run failed (exit $status):"
-  head -60 "$scratch/err.txt"
-  exit 1
-fi
-echo "Sanitized autoplay: ten game minutes, no reports."
+
+# For the runs, not for the tools the build itself runs.
+sanitizer_options() {
+  # The slow unwinder sees through system libraries, so a suppression can name the function that leaks.
+  export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1:fast_unwind_on_malloc=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
+}
+
+tests() {
+  # -O1 builds in two thirds of the time -O2 takes; asserts and the library's bounds checks stay on.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -D_GLIBCXX_ASSERTIONS" \
+    -DMJ_WERROR=ON -DMJ_SANITIZE=ON -DMJ_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-asan -j"$(nproc)"
+  sanitizer_options
+  (cd build-asan && ctest --output-on-failure -j"$(nproc)")
+}
+
+autoplay() {
+  local status=0
+  sanitizer_options
+  # Not local: the trap runs after the function has returned.
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  build-asan/moonjourney --headless --autoplay --max-seconds 600 --seed 7 --data-dir "$scratch/data" \
+    >/dev/null 2>"$scratch/err.txt" || status=$?
+  if [ "$status" -ne 0 ] || grep -q -e "Sanitizer" -e "runtime error:" "$scratch/err.txt"; then
+    echo "the sanitized autoplay run failed (exit $status):"
+    head -60 "$scratch/err.txt"
+    exit 1
+  fi
+  echo "Sanitized autoplay: ten game minutes, no reports."
+}
+
+case "${1:-all}" in
+  all) tests; autoplay ;;
+  tests) tests ;;
+  autoplay) autoplay ;;
+  *) echo "usage: bash tools/sanitize.sh [all|tests|autoplay]" >&2; exit 2 ;;
+esac

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The game in a browser.
-#   bash tools/web.sh          builds the site into build-web/site/
-#   bash tools/web.sh serve    serves it on http://127.0.0.1:8080/
-#   bash tools/web.sh test     builds, then plays it in headless Chromium (web/test/play.mjs)
+#   bash tools/web.sh            builds the site into build-web/site/
+#   bash tools/web.sh serve      serves it on http://127.0.0.1:8080/
+#   bash tools/web.sh test       builds, then plays it in headless Chromium (web/test/play.mjs)
+#   bash tools/web.sh test-only  plays the site built before
+#   bash tools/web.sh fetch      only installs and downloads what the build and the test need
 # SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly once from Debian's source
-# packages and kept in build-web/prefix; the sound synthesiser is built for this machine first.
+# packages and kept in build-web/prefix. The sound synthesiser and the native game (for the test's
+# reference screenshots) are built for this machine in build-web/host, or taken from an existing
+# native build: MJ_HOST_BUILD=build bash tools/web.sh test (tools/test.sh does this).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -12,6 +16,9 @@ OUT=$ROOT/build-web
 PREFIX=$OUT/prefix
 TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 JOBS=$(nproc)
+# A relative MJ_HOST_BUILD is taken from the repository's root.
+HOST=${MJ_HOST_BUILD:-$OUT/host}
+[[ $HOST = /* ]] || HOST=$ROOT/$HOST
 # Emscripten's own tools need Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
@@ -42,18 +49,24 @@ cross_cmake() {
     -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" "$@"
 }
 
+# The Debian source packages of the libraries built for WebAssembly.
+LIBRARY_SOURCES=(libsdl2 freetype libsdl2-image libsdl2-ttf)
+
+source_dir() { find "$OUT/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
+
+# fetch_source SOURCE-PACKAGE: unpacked once in build-web/src.
+fetch_source() {
+  mkdir -p "$OUT/src"
+  [ -n "$(source_dir "$1")" ] || (cd "$OUT/src" && apt-get source -qq "$1")
+}
+
 # build_library SOURCE-PACKAGE NAME [CMAKE OPTIONS...]
 build_library() {
-  local package=$1 name=$2
+  local package=$1 name=$2 dir
   shift 2
   [ -f "$PREFIX/.$name" ] && return 0
-  mkdir -p "$OUT/src"
-  local dir
-  dir=$(find "$OUT/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
-  if [ -z "$dir" ]; then
-    (cd "$OUT/src" && apt-get source -qq "$package")
-    dir=$(find "$OUT/src" -maxdepth 1 -type d -name "$package-[0-9]*" | head -n1)
-  fi
+  fetch_source "$package"
+  dir=$(source_dir "$package")
   echo "web: building $name for WebAssembly"
   cross_cmake -S "$dir" -B "$OUT/deps/$name" "$@" >"$OUT/deps-$name.log" 2>&1
   cmake --build "$OUT/deps/$name" -j"$JOBS" >>"$OUT/deps-$name.log" 2>&1
@@ -79,26 +92,48 @@ build_libraries() {
   fi
 }
 
-build_host_synth() {
-  cmake -S "$ROOT" -B "$OUT/host" -DCMAKE_BUILD_TYPE=Release -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$OUT/host" --target sfxsynth -j"$JOBS"
+# A native build given in MJ_HOST_BUILD is used as it is configured; only its two targets are brought
+# up to date.
+build_host() {
+  if [ -n "${MJ_HOST_BUILD:-}" ]; then
+    [ -f "$HOST/CMakeCache.txt" ] || { echo "web: MJ_HOST_BUILD=$MJ_HOST_BUILD is not a configured build" >&2; exit 1; }
+  else
+    cmake -S "$ROOT" -B "$HOST" -DCMAKE_BUILD_TYPE=Release -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF >/dev/null
+  fi
+  cmake --build "$HOST" --target "$@" -j"$JOBS"
 }
 
-# The native game's screenshots of the browser test's moments, at each device's output size.
+# run_native SIZE OPTIONS...: the native game headless on a fresh profile; a failure shows its log.
+run_native() {
+  local size=$1 data status=0
+  shift
+  data=$(mktemp -d)
+  "$HOST/moonjourney" --headless --size "$size" --data-dir "$data" "$@" >"$OUT/native.log" 2>&1 || status=$?
+  rm -rf "$data"
+  if [ "$status" -ne 0 ]; then
+    echo "web: the native game failed (exit $status) at $size with $*:" >&2
+    grep -v '^\[info\]' "$OUT/native.log" | tail -20 >&2
+    exit 1
+  fi
+}
+
+# The native game's screenshots of the browser test's moments, at each device's output size, and
+# its frame times over the menu and the carousel (drawing every frame), the moments the browser
+# test times.
 native_shots() {
-  cmake --build "$OUT/host" --target moonjourney -j"$JOBS"
-  local size data
+  build_host moonjourney
+  local size timed=$OUT/native-timed.script
+  sed '/^screenshot hangar/q' "$ROOT/web/test/native.script" >"$timed"
   for size in 1688x780 1280x720 1024x768; do
-    data=$(mktemp -d)
-    "$OUT/host/moonjourney" --headless --size "$size" --data-dir "$data" \
-      --script "$ROOT/web/test/native.script" --screenshot-dir "$OUT/native-shots/$size" >/dev/null 2>&1
-    rm -rf "$data"
+    rm -rf "$OUT/native-shots/$size"
+    run_native "$size" --script "$ROOT/web/test/native.script" --screenshot-dir "$OUT/native-shots/$size"
+    run_native "$size" --script "$timed" --render-every-frame --frame-stats "$OUT/native-shots/$size/frames.jsonl"
   done
 }
 
 build_game() {
   cross_cmake -S "$ROOT" -B "$OUT/game" -DMJ_WERROR=ON -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF \
-    -DMJ_HOST_SFXSYNTH="$OUT/host/sfxsynth" -DMJ_SITE_DIR="$OUT/site" \
+    -DMJ_HOST_SFXSYNTH="$HOST/sfxsynth" -DMJ_SITE_DIR="$OUT/site" \
     -DMJ_FONT_FILE=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf -DMJ_FONT_LICENSE=MJ_FONT_LICENSE-NOTFOUND \
     >/dev/null
   # The content is packed at link time; linking again picks up edited content.
@@ -106,12 +141,34 @@ build_game() {
   cmake --build "$OUT/game" --target moonjourney -j"$JOBS"
 }
 
-build() {
+build_packages() {
   install_packages build-essential cmake pkg-config dpkg-dev emscripten nlohmann-json3-dev \
     fonts-comic-neue libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   enable_sources
+}
+
+test_packages() {
+  install_packages chromium
+  command -v npm >/dev/null || install_packages npm
+  if [ ! -d "$OUT/node/node_modules/playwright-core" ]; then
+    mkdir -p "$OUT/node"
+    (cd "$OUT/node" && npm install --silent --no-audit --no-fund playwright-core >/dev/null)
+  fi
+}
+
+# Everything the build and the test take from the network, so that it can be fetched while
+# something else uses the processors.
+fetch() {
+  build_packages
+  local package
+  for package in "${LIBRARY_SOURCES[@]}"; do fetch_source "$package"; done
+  test_packages
+}
+
+build() {
+  build_packages
   build_libraries
-  build_host_synth
+  build_host sfxsynth
   build_game
   echo "web: site in $OUT/site"
 }
@@ -122,20 +179,16 @@ serve() {
 }
 
 browser_test() {
-  install_packages chromium
-  command -v npm >/dev/null || install_packages npm
-  if [ ! -d "$OUT/node/node_modules/playwright-core" ]; then
-    mkdir -p "$OUT/node"
-    (cd "$OUT/node" && npm install --silent --no-audit --no-fund playwright-core >/dev/null)
-  fi
+  test_packages
   native_shots
   NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test" "$OUT/native-shots"
 }
 
 case "${1:-build}" in
   build) build ;;
+  fetch) fetch ;;
   test-only) browser_test ;;
   serve) serve ;;
   test) build; browser_test ;;
-  *) echo "usage: bash tools/web.sh [build|serve|test]" >&2; exit 2 ;;
+  *) echo "usage: bash tools/web.sh [build|fetch|serve|test|test-only]" >&2; exit 2 ;;
 esac

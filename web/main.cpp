@@ -16,7 +16,11 @@
 #include "Options.h"
 #include "SoundBaker.h"
 #include "WindowRunner.h"
+#include "core/Node.h"
+#include "core/Scene.h"
 #include "runtime/Engine.h"
+#include "runtime/Script.h"
+#include "runtime/ScriptRunner.h"
 #include "shell/GameManager.h"
 #include "shell/Journey.h"
 
@@ -81,13 +85,34 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mj_web_set_paused(int paused) {
 }
 
 // Where a node is on the canvas, "x,y" in output pixels (origin bottom-left), or "" when it is not
-// there; the browser test touches nodes through this, as scripts do with @paths.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* mj_web_node_position(const char* path) {
+// there; the browser test touches nodes through this, as scripts do with @paths, and may hold a
+// part below the finger the same way ("Path/To/Node+0,-2", world units).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mj_web_node_position(const char* point) {
     static std::string answer;
     answer.clear();
     if (!page || !page->game) return answer.c_str();
-    if (std::optional<mj::Vec2> p = page->game->engine.NodeScreenPosition(path))
-        answer = std::to_string(p->x) + "," + std::to_string(p->y);
+    try {
+        if (std::optional<mj::Vec2> p = mj::ScreenPointOf(mj::ParseNodePoint(point), *page->game->runner))
+            answer = std::to_string(p->x) + "," + std::to_string(p->y);
+    } catch (const mj::ScriptError& e) {
+        std::fprintf(stderr, "moonjourney: %s\n", e.what());
+    }
+    return answer.c_str();
+}
+
+// The names of a node's active children, comma-separated ("" when it is not there), so the browser
+// test finds the rocket shown and the outline offered as the bot does.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mj_web_active_children(const char* path) {
+    static std::string answer;
+    answer.clear();
+    if (!page || !page->game) return answer.c_str();
+    const mj::Node* node = page->game->engine.GetScene().Root().Find(path);
+    if (!node || !node->ActiveInHierarchy()) return answer.c_str();
+    for (const auto& child : node->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (!answer.empty()) answer += ",";
+        answer += child->name;
+    }
     return answer.c_str();
 }
 

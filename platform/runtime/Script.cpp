@@ -164,6 +164,12 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
     return commands;
 }
 
+ScriptPoint ParseNodePoint(const std::string& text, const std::string& where) {
+    ScriptPoint point;
+    LineReader{{}, where}.NodePoint(text, point);
+    return point;
+}
+
 std::vector<ScriptCommand> LoadScript(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw ScriptError(path + ": is a folder, not a script");

@@ -43,5 +43,7 @@ class ScriptError : public std::runtime_error {
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName = "script");
 // Throws ScriptError naming the path when it is not a readable file.
 std::vector<ScriptCommand> LoadScript(const std::string& path);
+// One node point as a script writes it after the '@': "Path/To/Node" or "Path/To/Node+DX,DY".
+ScriptPoint ParseNodePoint(const std::string& text, const std::string& where = "point");
 
 }  // namespace mj

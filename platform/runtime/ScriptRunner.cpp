@@ -9,6 +9,14 @@ namespace {
 constexpr float TIME_EPSILON = 1e-4f;
 }
 
+std::optional<Vec2> ScreenPointOf(const ScriptPoint& p, ScriptHost& host) {
+    if (p.nodePath.empty()) return p.pixels;
+    std::optional<Vec2> at = host.NodeScreenPosition(p.nodePath);
+    if (!at) return std::nullopt;
+    // The camera maps world to screen without turning, so an offset maps the same from anywhere.
+    return *at + host.WorldToScreen(p.worldOffset) - host.WorldToScreen({0, 0});
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string fileName)
     : _commands(std::move(commands)), _fileName(std::move(fileName)) {}
 
@@ -88,11 +96,9 @@ bool ScriptRunner::RunWaitState(const ScriptCommand& c, ScriptHost& host) {
 }
 
 Vec2 ScriptRunner::Resolve(const ScriptPoint& p, const ScriptCommand& c, ScriptHost& host) const {
-    if (p.nodePath.empty()) return p.pixels;
-    std::optional<Vec2> at = host.NodeScreenPosition(p.nodePath);
+    std::optional<Vec2> at = ScreenPointOf(p, host);
     if (!at) Fail(c, "no node \"" + p.nodePath + "\" on screen");
-    // The camera maps world to screen without turning, so an offset maps the same from anywhere.
-    return *at + host.WorldToScreen(p.worldOffset) - host.WorldToScreen({0, 0});
+    return *at;
 }
 
 void ScriptRunner::Send(ScriptHost& host, PointerEvent::Kind kind, Vec2 at) {

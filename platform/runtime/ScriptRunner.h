@@ -23,6 +23,9 @@ class ScriptHost {
     virtual void Quit() = 0;
 };
 
+// Where a script point is on the screen now; nullopt for a node that is not there.
+std::optional<Vec2> ScreenPointOf(const ScriptPoint& p, ScriptHost& host);
+
 // Plays a parsed script one frame at a time. A tap holds the finger down for one frame; a drag presses,
 // moves every frame for its duration, rests one frame at the end point, then lifts.
 class ScriptRunner {

@@ -1,9 +1,12 @@
 // Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
 // switch kept across a reload, the site offline once visited, and the turn-the-device picture
-// when upright.
-// Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_SHOTS_DIR]   (playwright-core on NODE_PATH)
-// With the native game's screenshots of the same moments (NATIVE_SHOTS_DIR/WxH/NAME.png) the
-// browser's are compared with them.
+// when upright; then, on a fresh visit, a child's journey from the hangar through the school, the
+// gym and the dressing room to the command post.
+// Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_DIR]   (playwright-core on NODE_PATH)
+// With the native game's screenshots of the same moments (NATIVE_DIR/WxH/NAME.png) the browser's
+// are compared with them; its frame statistics (NATIVE_DIR/WxH/frames.jsonl) are reported beside
+// the browser's. MJ_JOURNEY_DEVICES (names, comma-separated; default all) picks the devices that
+// play the journey.
 import { createRequire } from 'node:module';
 import http from 'node:http';
 import fs from 'node:fs';
@@ -67,22 +70,77 @@ class Trace {
   clear() { this.lines = []; }
 }
 
-async function tapNode(page, nodePath) {
-  const point = await page.evaluate((p) => {
+// Where a node point ("Path/To/Node" or "Path/To/Node+DX,DY" in world units) is on the page, in CSS
+// pixels, or null when the node is not on screen.
+async function nodePoint(page, point) {
+  return page.evaluate((p) => {
     const answer = Module.ccall('mj_web_node_position', 'string', ['string'], [p]);
     if (!answer) return null;
     const [x, y] = answer.split(',').map(Number);
     const canvas = document.getElementById('canvas');
-    const scale = canvas.width / canvas.clientWidth;
-    return { x: x / scale, y: (canvas.height - y) / scale };
-  }, nodePath);
-  if (!point) throw new Error('no node ' + nodePath);
-  await page.touchscreen.tap(point.x, point.y);
+    const box = canvas.getBoundingClientRect();
+    const scale = canvas.width / box.width;
+    return { x: box.left + x / scale, y: box.top + (canvas.height - y) / scale };
+  }, point);
 }
 
-// Frame intervals the page sees over a while, in ms: mean and the slowest twentieth.
+async function requirePoint(page, point) {
+  const at = await nodePoint(page, point);
+  if (!at) throw new Error('no node ' + point + ' on screen');
+  return at;
+}
+
+async function activeChildren(page, nodePath) {
+  const answer = await page.evaluate((p) => Module.ccall('mj_web_active_children', 'string', ['string'], [p]), nodePath);
+  return answer ? answer.split(',') : [];
+}
+
+async function tapNode(page, nodePath) {
+  const at = await requirePoint(page, nodePath);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+const pause = (s) => new Promise((r) => setTimeout(r, s * 1000));
+
+// A finger's drag through the browser's touch events, a small step a frame, resting at the end so
+// the game sees the piece over its place before the finger lifts.
+async function touchDrag(page, from, to) {
+  const cdp = await page.context().newCDPSession(page);
+  const STEPS = 24;
+  const touch = (type, at) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: at ? [{ x: at.x, y: at.y, id: 1 }] : [] });
+  await touch('touchStart', from);
+  await pause(0.05);
+  for (let i = 1; i <= STEPS; i++) {
+    const t = i / STEPS;
+    await touch('touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
+    await pause(0.02);
+  }
+  await pause(0.15);
+  await touch('touchEnd');
+  await cdp.detach();
+}
+
+// Until `check` answers something, looking every tenth of a second.
+async function poll(what, check, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const answer = await check();
+    if (answer) return answer;
+    if (Date.now() > end) throw new Error('not seen in ' + seconds + ' s: ' + what);
+    await pause(0.1);
+  }
+}
+
+// Frame intervals the page sees over a while, in ms: mean and the slowest twentieth; and the main
+// thread's busy time a frame (the game's logic and drawing, as Chromium counts its tasks).
 async function frameTimes(page, seconds) {
-  return page.evaluate((ms) => new Promise((resolve) => {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const busySeconds = async () =>
+    (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const busyBefore = await busySeconds();
+  const frames = await page.evaluate((ms) => new Promise((resolve) => {
     const times = [];
     let last = performance.now();
     const end = last + ms;
@@ -91,11 +149,14 @@ async function frameTimes(page, seconds) {
       last = now;
       if (now < end) return requestAnimationFrame(tick);
       times.sort((a, b) => a - b);
-      resolve({ mean: +(times.reduce((a, b) => a + b, 0) / times.length).toFixed(2),
+      resolve({ count: times.length, mean: +(times.reduce((a, b) => a + b, 0) / times.length).toFixed(2),
         p95: +times[Math.floor(times.length * 0.95)].toFixed(2) });
     }
     requestAnimationFrame(tick);
   }), seconds * 1000);
+  const busy = await busySeconds() - busyBefore;
+  await cdp.detach();
+  return { mean: frames.mean, p95: frames.p95, busy: +(busy * 1000 / frames.count).toFixed(2) };
 }
 
 // Mean absolute difference per colour channel of two PNG files of the same size, decoded by the browser.
@@ -124,35 +185,44 @@ async function pictureDifference(browser, fileA, fileB) {
   return +result.difference.toFixed(2);
 }
 
-async function compareShots(browser, device, report) {
+function outputSize(device) {
+  return device.viewport.width * device.scale + 'x' + device.viewport.height * device.scale;
+}
+
+async function compareShots(browser, device, report, moments) {
   if (!nativeShots) return;
-  const size = device.viewport.width * device.scale + 'x' + device.viewport.height * device.scale;
-  report.differences = {};
-  for (const moment of ['menu', 'hangar']) {
+  report.differences = report.differences || {};
+  for (const moment of moments) {
     const difference = await pictureDifference(browser, path.join(out, device.name + '-' + moment + '.png'),
-      path.join(nativeShots, size, moment + '.png'));
+      path.join(nativeShots, outputSize(device), moment + '.png'));
     report.differences[moment] = difference;
     if (difference > SHOT_TOLERANCE)
       throw new Error(device.name + ': the ' + moment + ' differs from the native game by ' + difference);
   }
 }
 
-const pause = (s) => new Promise((r) => setTimeout(r, s * 1000));
+async function screenshot(page, device, moment) {
+  await page.screenshot({ path: path.join(out, device.name + '-' + moment + '.png') });
+}
 
-async function playDevice(browser, base, device) {
+// A fresh visit (empty storage) on the device, up to the menu.
+async function openGame(browser, base, device) {
   const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.scale,
     isMobile: device.mobile, hasTouch: true });
   const page = await context.newPage();
   const trace = new Trace(page);
-  const report = { device: device.name };
   const start = Date.now();
   await page.goto(base + '/?trace');
   const menu = await trace.state('MainMenuState');
-  report.firstTraceMs = trace.lines[0].at - start;
-  report.menuMs = menu.at - start;
+  return { context, page, trace, firstTraceMs: trace.lines[0].at - start, menuMs: menu.at - start };
+}
+
+async function playDevice(browser, base, device) {
+  const { context, page, trace, firstTraceMs, menuMs } = await openGame(browser, base, device);
+  const report = { device: device.name, firstTraceMs, menuMs };
   await pause(2);
   report.menuFrames = await frameTimes(page, 3);
-  await page.screenshot({ path: path.join(out, device.name + '-menu.png') });
+  await screenshot(page, device, 'menu');
   const musicBefore = trace.lines.some((r) => r.ev === 'music' && r.action === 'start');
 
   await tapNode(page, 'UI/MainPage/SaveArea/MusicButton');
@@ -163,7 +233,7 @@ async function playDevice(browser, base, device) {
   await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Right');
   await pause(1.5);
   report.hangarFrames = await frameTimes(page, 3);
-  await page.screenshot({ path: path.join(out, device.name + '-hangar.png') });
+  await screenshot(page, device, 'hangar');
   trace.clear();
   await tapNode(page, 'UI/EngineeringPage/SafeArea/HomeButton');
   await trace.wait('home from the hangar', (r) => r.ev === 'state' && r.name === 'MainMenuState');
@@ -187,10 +257,156 @@ async function playDevice(browser, base, device) {
   await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
   await pause(0.5);
   const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
-  await page.screenshot({ path: path.join(out, device.name + '-portrait.png') });
+  await screenshot(page, device, 'portrait');
   if (!turnShown) throw new Error(device.name + ': no turn-the-device picture in portrait');
   await context.close();
   return report;
+}
+
+const HANGAR = 'States/EngineeringHangar';
+const AD_CLOSE = 'AdsOverlay/Interstitial/Card/CloseButton';
+// The saved astronautType is the figure's place in this list.
+const ASTRONAUTS = ['Dog1', 'Monkey1', 'Cat1', 'Dog2', 'Monkey2', 'Cat2', 'Dog3', 'Monkey3', 'Cat3'];
+const CLOTHES = ['Scaphander', 'Helm', 'Monitor', 'Backpack', 'LeftFinger', 'RightFinger', 'LeftFoot', 'RightFoot'];
+// Where the native game's screenshots of the journey are taken: this long after the scene's page shows.
+const SETTLED_SECONDS = 1.3;
+
+// Drags the node at `from` until the outline `outline` is gone (the piece has landed on it);
+// a drop that misses is tried again.
+async function dragOnto(page, from, outline, what) {
+  for (let attempt = 1; attempt <= 3; attempt++) {
+    // The game holds a piece two units above the finger, so the finger goes below the outline.
+    await touchDrag(page, await requirePoint(page, from), await requirePoint(page, outline + '+0,-2'));
+    try {
+      await poll(what + ' landed', async () => !(await nodePoint(page, outline)), 4);
+      return;
+    } catch (e) {
+      if (attempt === 3) throw new Error(what + ' did not land on its outline in three drags');
+    }
+  }
+}
+
+// The interstitial that may come with a scene switch is closed as a child would.
+async function closeAd(page, trace) {
+  if (!trace.lines.some((r) => r.ev === 'ad' && r.kind === 'interstitial' && r.action === 'show')) return;
+  await pause(0.5);
+  await tapNode(page, AD_CLOSE);
+  await trace.wait('the advertisement closed', (r) => r.ev === 'ad' && r.kind === 'interstitial' && r.action === 'closed');
+}
+
+// Enters the next scene: its state, the advertisement closed, its page shown and settled.
+async function enterScene(page, trace, state, pageName, seconds = 30) {
+  await trace.wait('state ' + state, (r) => r.ev === 'state' && r.name === state, seconds);
+  await closeAd(page, trace);
+  await trace.wait('page ' + pageName, (r) => r.ev === 'page' && r.name === pageName);
+  await pause(SETTLED_SECONDS);
+  trace.clear();
+}
+
+// The rocket the carousel chose: every part onto its outline in the order offered, then both hoses.
+async function assembleRocket(page, trace, device) {
+  const ship = await poll('the rocket shown', async () => (await activeChildren(page, HANGAR + '/Ship'))[0]);
+  const rocket = HANGAR + '/Ship/' + ship;
+  const hoses = { LeftTank: HANGAR + '/LeftPipe', RightTank: HANGAR + '/RightPipe' };
+  let placed = 0;
+  while (!trace.lines.some((r) => r.ev === 'state' && r.name === 'SchoolState')) {
+    const outline = (await activeChildren(page, rocket + '/Countour'))[0];
+    if (!outline) {
+      // Between outlines: a part landing, a hose sliding in, the tanks filling.
+      await pause(0.2);
+      continue;
+    }
+    await dragOnto(page, hoses[outline] || rocket + '/Parts/' + outline, rocket + '/Countour/' + outline,
+      ship + ' ' + outline);
+    // The second hose is the last: the rocket stands whole while its tanks fill.
+    if (outline === 'RightTank') await screenshot(page, device, 'rocket');
+    if (++placed > 20) throw new Error(ship + ': more than 20 outlines offered');
+  }
+  return { ship, placed };
+}
+
+async function playJourney(browser, base, device) {
+  const { context, page, trace } = await openGame(browser, base, device);
+  const report = { device: device.name, seconds: {} };
+  let lapStart = Date.now();
+  const lap = (scene) => {
+    report.seconds[scene] = +((Date.now() - lapStart) / 1000).toFixed(1);
+    lapStart = Date.now();
+  };
+  await trace.wait('page MainPage', (r) => r.ev === 'page' && r.name === 'MainPage');
+  lapStart = Date.now();
+  await tapNode(page, 'UI/MainPage/SaveArea/PlayButton');
+  await trace.wait('page EngineeringPage', (r) => r.ev === 'page' && r.name === 'EngineeringPage');
+  // The second rocket, as in the native game's run.
+  await pause(1);
+  await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Right');
+  await pause(1.5);
+  trace.clear();
+  await tapNode(page, 'UI/EngineeringPage/SafeArea/ScrollInput/Select');
+  await trace.wait('the rocket chosen', (r) => r.ev === 'save');
+  report.hangar = await assembleRocket(page, trace, device);
+  lap('hangar');
+
+  await enterScene(page, trace, 'SchoolState', 'SchoolPage');
+  await screenshot(page, device, 'school');
+  await tapNode(page, 'UI/SchoolPage/AstronautTypeSelect/Dog');
+  const figure = 'Dog2';
+  await poll('the dogs on the rug', () => nodePoint(page, 'States/School/Dogs/' + figure), 5);
+  await pause(0.5);
+  await tapNode(page, 'States/School/Dogs/' + figure);
+  const saved = await trace.wait('the astronaut saved', (r) => r.ev === 'save');
+  const astronaut = ASTRONAUTS[JSON.parse(saved.value).astronautType];
+  if (astronaut !== figure) throw new Error(device.name + ': tapped ' + figure + ' but ' + astronaut + ' was saved');
+  report.astronaut = astronaut;
+  lap('school');
+
+  await enterScene(page, trace, 'GymState', 'GymPage');
+  await screenshot(page, device, 'gym');
+  let taps = 0;
+  const runner = await requirePoint(page, 'States/Gym/Astronaut');
+  while (!trace.lines.some((r) => r.ev === 'state' && r.name === 'DressingState')) {
+    if (++taps > 120) throw new Error(device.name + ': the gym run was not over after 120 taps');
+    await page.touchscreen.tap(runner.x, runner.y);
+    await pause(0.3);
+  }
+  report.gymTaps = taps;
+  lap('gym');
+
+  await enterScene(page, trace, 'DressingState', 'DressingRoomPage');
+  await screenshot(page, device, 'dressing');
+  for (const name of CLOTHES)
+    await dragOnto(page, 'States/DressingRoom/Clothes/' + name, 'States/DressingRoom/Contour/' + name, name);
+  await pause(0.5);
+  await screenshot(page, device, 'dressed');
+  await enterScene(page, trace, 'CommandPostState', 'CommandPostPage', 10);
+  await screenshot(page, device, 'post');
+  lap('dressing');
+  await context.close();
+  return report;
+}
+
+// The native game's frame statistics for the device's size: one JSON line per scene visit.
+function nativeFrames(device) {
+  if (!nativeShots) return {};
+  const file = path.join(nativeShots, outputSize(device), 'frames.jsonl');
+  if (!fs.existsSync(file)) return {};
+  const visits = {};
+  for (const line of fs.readFileSync(file, 'utf8').split('\n').filter(Boolean)) {
+    const v = JSON.parse(line);
+    if (!visits[v.scene]) visits[v.scene] = v;
+  }
+  return visits;
+}
+
+function frameComparison(device, report) {
+  const native = nativeFrames(device);
+  const row = (scene, browser, visit) => ({
+    device: device.name, size: outputSize(device), scene,
+    'browser mean/p95': browser.mean + ' / ' + browser.p95, 'browser busy': browser.busy,
+    'native p50/p95': visit ? +(visit.logic_p50_ms + visit.render_p50_ms).toFixed(2) + ' / ' +
+      +(visit.logic_p95_ms + visit.render_p95_ms).toFixed(2) : 'n/a',
+  });
+  return [row('menu', report.menuFrames, native.MainMenuState), row('hangar', report.hangarFrames, native.EngineeringState)];
 }
 
 const DEVICES = [
@@ -204,19 +420,42 @@ const base = 'http://127.0.0.1:' + server.address().port;
 const browser = await chromium.launch({ executablePath: findChromium(),
   args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'] });
+const journeyDevices = (process.env.MJ_JOURNEY_DEVICES || DEVICES.map((d) => d.name).join(',')).split(',');
+const frameRows = [];
 let passed = 0, failed = 0;
-for (const device of DEVICES) {
+async function run(name, play) {
   try {
-    const report = await playDevice(browser, base, device);
-    await compareShots(browser, device, report);
-    console.log('ok', JSON.stringify(report));
+    const report = await play();
+    console.log('ok', name, JSON.stringify(report));
     passed++;
+    return report;
   } catch (e) {
-    console.log('FAILED', device.name, e.message);
+    console.log('FAILED', name, e.message);
     failed++;
+    return null;
   }
+}
+for (const device of DEVICES) {
+  const report = await run(device.name, async () => {
+    const report = await playDevice(browser, base, device);
+    await compareShots(browser, device, report, ['menu', 'hangar']);
+    return report;
+  });
+  if (report) frameRows.push(...frameComparison(device, report));
+}
+for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
+  await run(device.name + ' journey', async () => {
+    const report = await playJourney(browser, base, device);
+    await compareShots(browser, device, report, ['school', 'gym', 'dressing']);
+    return report;
+  });
 }
 await browser.close();
 server.close();
+if (frameRows.length) {
+  console.log('frame times in ms (browser: interval mean/p95 and main-thread busy a frame; native: headless CPU ' +
+    'a frame, logic + drawing p50/p95, software renderer; not asserted):');
+  console.table(frameRows);
+}
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
