@@ -10,15 +10,19 @@ root=$PWD
 
 # For the runs, not for the tools the build itself runs.
 sanitizer_options() {
-  # The slow unwinder sees through system libraries, so a suppression can name the function that leaks.
-  export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1:fast_unwind_on_malloc=0
+  # The fast unwinder still reaches the library function the one suppression names, and it runs
+  # the tests in less than half the time of the slow one.
+  export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 }
 
 tests() {
   # -O1 builds in two thirds of the time -O2 takes; asserts and the library's bounds checks stay on.
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g -D_GLIBCXX_ASSERTIONS" \
+  # Line tables (-g1) are all a report needs, and the libraries build as a few large units (the tests
+  # one by one): together a third less compiling on a small machine.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -D_GLIBCXX_ASSERTIONS" \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
     -DMJ_WERROR=ON -DMJ_SANITIZE=ON -DMJ_BUILD_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$(nproc)"
   sanitizer_options
