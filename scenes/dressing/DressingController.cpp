@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Objects/AstronautLook.h"
 #include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/DressingRoomPage.h"
@@ -79,19 +80,9 @@ DressingController::DressingController() : GameController("DressingRoom", "Dress
 
 DressingController::~DressingController() = default;
 
-// Only the chosen animal's head and paws: the children of the three nodes stand in the same order.
 void DressingController::ShowAstronaut(Node& oldLook) {
-    Node& head = Require(oldLook, "Head");
-    Node& left = Require(oldLook, "LeftHand/Fingers");
-    Node& right = Require(oldLook, "RightHand/Fingers");
-    for (Node* hand : {&left, &right})
-        RequireThat(*hand, hand->ChildCount() == head.ChildCount(), "needs one child per child of \"Head\"");
-    std::string chosen = AstronautTypeName(GameManager::Instance->playerController->astronautType);
-    size_t count = std::min({head.ChildCount(), left.ChildCount(), right.ChildCount()});
-    for (size_t i = 0; i < count; ++i) {
-        bool shown = head.Child(i)->name == chosen;
-        for (Node* parent : {&head, &left, &right}) parent->Child(i)->SetActive(shown);
-    }
+    WearChosenLook(Require(oldLook, "Head"), Require(oldLook, "LeftHand/Fingers"),
+                   Require(oldLook, "RightHand/Fingers"));
 }
 
 void DressingController::OnTouch(Node* node, Vec3 position, Vec3) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Objects/AstronautLook.h"
 #include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/GymPage.h"
@@ -50,18 +51,8 @@ SoundManager& GymController::Sound() {
 // The head and both hands hold one child per animal in the same order; only the saved animal's
 // three are shown.
 void GymController::DressAstronaut() {
-    Node& head = Require(*_astronaut, HEAD);
-    Node& left = Require(*_astronaut, LEFT_HAND);
-    Node& right = Require(*_astronaut, RIGHT_HAND);
-    for (Node* hand : {&left, &right})
-        RequireThat(*hand, hand->ChildCount() == head.ChildCount(),
-                    "needs one child per child of \"" + head.Path() + "\"");
-    size_t looks = std::min({head.ChildCount(), left.ChildCount(), right.ChildCount()});
-    std::string chosen = AstronautTypeName(GameManager::Instance->playerController->astronautType);
-    for (size_t i = 0; i < looks; ++i) {
-        bool shown = head.Children()[i]->name == chosen;
-        for (Node* part : {&head, &left, &right}) part->Children()[i]->SetActive(shown);
-    }
+    WearChosenLook(Require(*_astronaut, HEAD), Require(*_astronaut, LEFT_HAND),
+                   Require(*_astronaut, RIGHT_HAND));
 }
 
 void GymController::Show() {
