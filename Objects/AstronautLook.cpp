@@ -5,17 +5,14 @@
 
 #include "content/Require.h"
 #include "core/Node.h"
-#include "shell/AstronautType.h"
-#include "shell/GameManager.h"
-#include "shell/PlayerController.h"
 
 namespace mj {
 
-void WearChosenLook(Node& head, Node& leftHand, Node& rightHand) {
+void WearChosenLook(AstronautType chosenType, Node& head, Node& leftHand, Node& rightHand) {
     for (Node* hand : {&leftHand, &rightHand})
         RequireThat(*hand, hand->ChildCount() == head.ChildCount(),
                     "needs one child per child of \"" + head.Path() + "\"");
-    std::string chosen = AstronautTypeName(GameManager::Instance->playerController->astronautType);
+    std::string chosen = AstronautTypeName(chosenType);
     size_t looks = std::min({head.ChildCount(), leftHand.ChildCount(), rightHand.ChildCount()});
     for (size_t i = 0; i < looks; ++i) {
         bool shown = head.Child(i)->name == chosen;

@@ -8,7 +8,6 @@
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "physics/BoxCollider.h"
-#include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "tween/NodeTweens.h"
 #include "tween/TweenManager.h"
@@ -38,22 +37,20 @@ std::vector<Vec3> FillPath(PipeType type) {
     return path;
 }
 
-SoundManager* Sound() {
-    return GameManager::Instance ? GameManager::Instance->soundManager.get() : nullptr;
-}
-
 }  // namespace
 
-Pipe::Pipe(Node& hose, PipeType type, Node& holder, Tank withTank) : Pipe(hose, type, holder) {
+Pipe::Pipe(Node& hose, PipeType type, Node& holder, Tank withTank, SoundManager* sound)
+    : Pipe(hose, type, holder, sound) {
     tank = withTank;
 }
 
-Pipe::Pipe(Node& hose, PipeType type, Node& holder)
+Pipe::Pipe(Node& hose, PipeType type, Node& holder, SoundManager* sound)
     : node(&hose),
       collider(&RequireComponent<BoxCollider>(hose)),
       pipeType(type),
       pipeHolder(&holder),
       defaultPosition(hose.Position()),
+      _sound(sound),
       _circle(&Require<SpriteRenderer>(hose, "PipeSprite/Circle")),
       _pipe(&Require<SpriteRenderer>(hose, "PipeSprite")) {
     node->SetPosition(pipeHolder->Position());
@@ -83,7 +80,7 @@ void Pipe::LaunchTankFillAnimation(std::function<void()> action) {
         if (action) action();
         return;
     }
-    if (SoundManager* sound = Sound()) sound->PlaySFX(SFXType::FillFuel);
+    if (_sound) _sound->PlaySFX(SFXType::FillFuel);
     int order = _pipe->sortingOrder;
     tank->SetFuelDotOrder(order - 1);
     tank->fuelDot->SetActive(true);
@@ -108,7 +105,7 @@ void Pipe::EndFill(std::function<void()>& action) {
     tank->fuelDot->SetActive(false);
     _scaler.Kill();
     if (action) action();
-    if (SoundManager* sound = Sound()) sound->StopSFX();
+    if (_sound) _sound->StopSFX();
 }
 
 }  // namespace mj

@@ -13,6 +13,7 @@ namespace mj {
 
 class BoxCollider;
 class Node;
+class SoundManager;
 class SpriteRenderer;
 
 // One fuel hose: it waits on its holder, travels to its place and fills its tank with a small
@@ -21,8 +22,9 @@ class Pipe {
   public:
     static constexpr float TANK_FILL_ANIMATION_TIME = 1.75f;
 
-    Pipe(Node& node, PipeType pipeType, Node& pipeHolder, Tank tank);
-    Pipe(Node& node, PipeType pipeType, Node& pipeHolder);
+    // sound: where the fill is heard; none plays silently.
+    Pipe(Node& node, PipeType pipeType, Node& pipeHolder, Tank tank, SoundManager* sound = nullptr);
+    Pipe(Node& node, PipeType pipeType, Node& pipeHolder, SoundManager* sound = nullptr);
     ~Pipe();
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
@@ -46,6 +48,7 @@ class Pipe {
   private:
     void EndFill(std::function<void()>& action);
 
+    SoundManager* const _sound;
     SpriteRenderer* const _circle;
     SpriteRenderer* const _pipe;
     Vec3 _circleStart{};

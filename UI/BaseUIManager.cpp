@@ -10,8 +10,6 @@
 #include "runtime/Trace.h"
 #include "shell/ContentHolder.h"
 #include "shell/GameManager.h"
-#include "shell/IState.h"
-#include "shell/Journey.h"
 #include "shell/StateController.h"
 #include "tween/TweenManager.h"
 #include "ui/Button.h"
@@ -31,13 +29,13 @@ void TracePage(const IUiElement& page) {
 
 }  // namespace
 
-std::unique_ptr<IUiElement> BaseUIManager::CreatePage(const std::string& key) {
-    for (auto& step : Journey())
+std::unique_ptr<IUiElement> BaseUIManager::CreatePage(const std::string& key) const {
+    for (auto& step : _journey)
         if (key == StaticHolder::UI_ASSEMBLY + std::string(step.page)) return step.makePage();
     return nullptr;
 }
 
-BaseUIManager::BaseUIManager() {
+BaseUIManager::BaseUIManager(JourneyTable journey) : _journey(journey) {
     Node& root = Require(Platform().scene->Root(), StaticHolder::UI_PARENT);
     _inputComponent = &Require(root, "InputComponent");
     _inputComponent->SetActive(false);
@@ -49,10 +47,10 @@ BaseUIManager::BaseUIManager() {
         if (!page) continue;
         elementsList.push_back(std::move(page));
         elementsList.back()->Init(*child);
-        if (child->name != StepOf(JourneyStop::MainMenu).page) WireHomeButton(*child);
+        if (child->name != StepOf(_journey, JourneyStop::MainMenu).page) WireHomeButton(*child);
     }
     // Every stop needs its page; the scene would be stuck behind the fade without it.
-    for (auto& step : Journey()) {
+    for (auto& step : _journey) {
         Node& node = Require(root, step.page);
         RequireThat(node, node.tag == StaticHolder::UI_TAG, "is a page, but not tagged \"UiElement\"");
     }
@@ -116,7 +114,7 @@ TweenHandle BaseUIManager::FadeIn(std::function<void()> action) {
 void BaseUIManager::OnHomeClick() {
     if (!_canHomeDown) return;
     _canHomeDown = false;
-    GameManager::Instance->stateController->SetState(StepOf(JourneyStop::MainMenu).makeState());
+    GameManager::Instance->stateController->SetState(JourneyStop::MainMenu);
 }
 
 }  // namespace mj

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "UI/IUiElement.h"
-#include "UI/IUiManager.h"
 #include "core/Event.h"
+#include "shell/IUiManager.h"
+#include "shell/Journey.h"
 #include "tween/TweenHandle.h"
 #include "tween/TweenScope.h"
 
@@ -23,7 +24,8 @@ class BaseUIManager : public IUiManager {
   public:
     static constexpr float FADE_DURATION = 1.2f;
 
-    BaseUIManager();
+    // Builds a page for every stop of the journey from its row.
+    explicit BaseUIManager(JourneyTable journey);
     ~BaseUIManager() override;
 
     void ShowPage(std::type_index page) override;
@@ -53,14 +55,14 @@ class BaseUIManager : public IUiManager {
         return nullptr;
     }
 
-    void InputComponentState(bool state);
-    TweenHandle FadeOut(std::function<void()> action);
-    TweenHandle FadeIn(std::function<void()> action);
+    void InputComponentState(bool state) override;
+    TweenHandle FadeOut(std::function<void()> action) override;
+    TweenHandle FadeIn(std::function<void()> action) override;
     bool CanHomeDown() const { return _canHomeDown; }
     const Image& Placeholder() const { return *_placeholder; }
 
     // The page classes by registry key (the assembly prefix and the node name).
-    static std::unique_ptr<IUiElement> CreatePage(const std::string& key);
+    std::unique_ptr<IUiElement> CreatePage(const std::string& key) const;
 
   protected:
     std::vector<std::unique_ptr<IUiElement>> elementsList;
@@ -70,6 +72,7 @@ class BaseUIManager : public IUiManager {
     void WireHomeButton(Node& page);
     void OnHomeClick();
 
+    JourneyTable _journey;
     Image* _placeholder = nullptr;
     Node* _inputComponent = nullptr;
     bool _canHomeDown = false;

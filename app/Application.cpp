@@ -9,10 +9,10 @@
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
 #include "content/LoadContext.h"
+#include "game/GameAssembly.h"
+#include "game/GameContentCheck.h"
+#include "game/JourneyTable.h"
 #include "runtime/Engine.h"
-#include "shell/GameContentCheck.h"
-#include "shell/GameManager.h"
-#include "shell/Journey.h"
 
 namespace mj {
 
@@ -33,7 +33,7 @@ int CheckContent(Engine& engine) {
 }
 
 int Run(Engine& engine, const Options& options, JourneyStop start) {
-    engine.SetGame(std::make_unique<GameManager>(engine.Ads(), start));
+    engine.SetGame(std::make_unique<GameAssembly>(engine.Ads(), start));
     if (options.headless) return HeadlessRunner(engine, options).Run();
     return WindowRunner(engine, options).Run();
 }
@@ -56,10 +56,10 @@ EngineConfig ApplicationConfig(const Options& o) {
 }
 
 int RunApplication(const Options& options) {
-    const JourneyStep* start = FindStep(options.start.empty() ? "MainMenuState" : options.start);
+    const JourneyStep* start = FindStep(Journey(), options.start.empty() ? "MainMenuState" : options.start);
     if (!start) {
         std::fprintf(stderr, "moonjourney: --start: no state is named \"%s\"; the states are %s\n",
-                     options.start.c_str(), StateNames().c_str());
+                     options.start.c_str(), StateNames(Journey()).c_str());
         return 2;
     }
     try {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "bot/AutoplayBot.h"
+#include "game/GameAssembly.h"
 #include "scenes/engineering/EngineeringController.h"
 #include "shell/GameManager.h"
 #include "shell/StateController.h"
@@ -39,7 +40,7 @@ SceneRecording::SceneRecording(int width, int height) : _width(width), _height(h
     config.height = height;
     _engine = std::make_unique<Engine>(config);
     _engine->LoadScene();
-    _engine->SetGame(std::make_unique<GameManager>(_engine->Ads()));
+    _engine->SetGame(std::make_unique<GameAssembly>(_engine->Ads()));
     Play();
 }
 

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "game/GameAssembly.h"
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
 #include "runtime/Engine.h"
-#include "shell/GameManager.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int FramesToContent(const std::string& dataDir) {
     config.height = HEIGHT;
     mj::Engine engine(config);
     engine.LoadScene();
-    engine.SetGame(std::make_unique<mj::GameManager>(engine.Ads()));
+    engine.SetGame(std::make_unique<mj::GameAssembly>(engine.Ads()));
     mj::OffscreenTarget target(WIDTH, HEIGHT);
     mj::SceneRenderer renderer(target.Renderer(), engine.GetCamera(), WIDTH, HEIGHT, MJ_FONT_FILE);
     mj::RenderQueue queue;

@@ -1,8 +1,8 @@
 #include "AutoplayBot.h"
 
 #include "Players.h"
+#include "game/JourneyTable.h"
 #include "runtime/Engine.h"
-#include "shell/Journey.h"
 #include "ui/Image.h"
 
 namespace mj {
@@ -43,18 +43,19 @@ void AutoplayBot::Step(float deltaTime) {
 }
 
 void AutoplayBot::Enter(const std::string& state) {
-    bool menu = state == StepOf(JourneyStop::MainMenu).state;
+    _step = FindStep(Journey(), state);
+    bool menu = _step && _step->stop == JourneyStop::MainMenu;
     if (menu && !_state.empty()) ++_journeys;
     _state = state;
-    _player = PlayerFor(state);
+    _player = _step ? PlayerFor(_step->stop) : nullptr;
     _inState = 0;
     _nextAction =
         menu ? _random.Range(MENU_WAIT_MIN, MENU_WAIT_MAX) : _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
 }
 
-ScenePlayer* AutoplayBot::PlayerFor(const std::string& state) const {
+ScenePlayer* AutoplayBot::PlayerFor(JourneyStop stop) const {
     for (const auto& player : _players)
-        if (player->State() == state) return player.get();
+        if (player->Stop() == stop) return player.get();
     return nullptr;
 }
 
@@ -91,10 +92,10 @@ void AutoplayBot::Decide() {
     if (Node* hand = _engine.GetScene().Find("Hand"); hand && hand->ActiveInHierarchy()) {
         Vec3 at = _engine.GetCamera().WorldToScreen(hand->Position());
         TapAt({at.x, at.y});
-    } else if (_state == StepOf(JourneyStop::MainMenu).state) {
+    } else if (_step && _step->stop == JourneyStop::MainMenu) {
         TapNode("UI/MainPage/SaveArea/PlayButton");
-    } else if (const JourneyStep* step = FindStep(_state)) {
-        std::string base = std::string("UI/") + step->page + "/";
+    } else if (_step) {
+        std::string base = std::string("UI/") + _step->page + "/";
         if (!TapNode(base + "HomeButton")) TapNode(base + "SafeArea/HomeButton");
     }
     _nextAction = _inState + _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);

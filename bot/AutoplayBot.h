@@ -29,7 +29,7 @@ class AutoplayBot {
     void Enter(const std::string& state);
     void Decide();
     bool PlayScene();
-    ScenePlayer* PlayerFor(const std::string& state) const;
+    ScenePlayer* PlayerFor(JourneyStop stop) const;
     void TapAt(Vec2 screen);
     bool TapNode(const std::string& path);
     bool Interactive() const;
@@ -40,6 +40,7 @@ class AutoplayBot {
     std::vector<std::unique_ptr<ScenePlayer>> _players;
     ScenePlayer* _player = nullptr;  // the current scene's, when the bot knows it
     std::string _state;
+    const JourneyStep* _step = nullptr;  // the current state's row
     float _inState = 0;
     float _nextAction = 0;
     std::deque<PointerEvent> _pending;  // the rest of a gesture, one event a frame

@@ -17,7 +17,7 @@ class DressingPlayer : public ScenePlayer {
   public:
     DressingPlayer(Engine& engine, Random& random) : _engine(engine), _random(random) {}
 
-    std::string_view State() const override { return "DressingState"; }
+    JourneyStop Stop() const override { return JourneyStop::Dressing; }
     std::vector<PointerEvent> NextGesture(int journey) override;
 
   private:

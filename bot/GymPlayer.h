@@ -15,7 +15,7 @@ class GymPlayer : public ScenePlayer {
   public:
     GymPlayer(Engine& engine, Random& random) : _engine(engine), _random(random) {}
 
-    std::string_view State() const override { return "GymState"; }
+    JourneyStop Stop() const override { return JourneyStop::Gym; }
     std::vector<PointerEvent> NextGesture(int journey) override;
 
   private:

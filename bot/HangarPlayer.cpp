@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Gestures.h"
-#include "Objects/ShipType.h"
 #include "core/Node.h"
 #include "core/Random.h"
 #include "runtime/Engine.h"
 #include "shell/GameController.h"
+#include "shell/ShipType.h"
 #include "ui/Label.h"
 
 namespace mj {

@@ -18,7 +18,7 @@ class HangarPlayer : public ScenePlayer {
   public:
     HangarPlayer(Engine& engine, Random& random) : _engine(engine), _random(random) {}
 
-    std::string_view State() const override { return "EngineeringState"; }
+    JourneyStop Stop() const override { return JourneyStop::Engineering; }
     std::vector<PointerEvent> NextGesture(int journey) override;
 
   private:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "core/Pointer.h"
+#include "shell/Journey.h"
 
 namespace mj {
 
@@ -13,8 +13,8 @@ class ScenePlayer {
   public:
     virtual ~ScenePlayer() = default;
 
-    // The name of the state this player plays, such as "EngineeringState".
-    virtual std::string_view State() const = 0;
+    // The stop this player plays, such as JourneyStop::Engineering.
+    virtual JourneyStop Stop() const = 0;
 
     // The pointer events of the next move, one per frame; empty when there is nothing to do yet.
     // The journey counts from 0 and tells the player which rocket this trip is about.

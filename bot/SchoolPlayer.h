@@ -20,7 +20,7 @@ class SchoolPlayer : public ScenePlayer {
 
     SchoolPlayer(Engine& engine, Random& random) : _engine(engine), _random(random) {}
 
-    std::string_view State() const override { return "SchoolState"; }
+    JourneyStop Stop() const override { return JourneyStop::School; }
     std::vector<PointerEvent> NextGesture(int journey) override;
 
   private:

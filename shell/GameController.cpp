@@ -1,6 +1,5 @@
 #include "GameController.h"
 
-#include "Objects/HandHelper.h"
 #include "content/Require.h"
 #include "core/Camera.h"
 #include "core/Node.h"
@@ -10,6 +9,7 @@
 #include "core/SpriteRenderer.h"
 #include "core/Time.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/ScreenShape.h"
@@ -23,11 +23,10 @@ constexpr float NARROW_SCALE = 1.54f;
 constexpr float POINTER_DEPTH = 10;
 }  // namespace
 
-GameController::GameController(const std::string& sceneNode, const char* name, bool switchesShip)
-    : _name(name) {
+GameController::GameController(const JourneyStep& step, bool switchesShip) : _step(step) {
     GameManager& gm = *GameManager::Instance;
     // The nodes first: a controller that fails to build must leave no callback behind.
-    _state = &Require(Require(Platform().scene->Root(), "States"), sceneNode);
+    _state = &Require(Require(Platform().scene->Root(), "States"), step.sceneNode);
     _background = &Require(*_state, "Background");
     gm.handHelper->SetResetTimer(this, [this] { ResetIdleTimer(); });
     Listen(InputComponent::ResetIdleTimer, [this] { ResetIdleTimer(); });
@@ -54,8 +53,17 @@ void GameController::OnScreenResize() {
     FitToScreen();
 }
 
-void GameController::SetState(std::unique_ptr<IState> state) {
-    GameManager::Instance->stateController->SetState(std::move(state));
+bool GameController::SwitchScene(JourneyStop stop) {
+    if (!IsCurrent()) return false;
+    GameManager::Instance->stateController->SetState(stop);
+    return true;
+}
+
+bool GameController::SwitchScene() {
+    if (!IsCurrent()) return false;
+    StateController& states = *GameManager::Instance->stateController;
+    states.SetState(states.NextStop(_step.stop));
+    return true;
 }
 
 bool GameController::IsCurrent() const {

@@ -23,9 +23,9 @@ class GameController : public IController {
     static constexpr float IDLE_TIME = 3.0f;
     static constexpr float STICK_Y_OFFSET = 2.0f;
 
-    // sceneNode: the scene's node under "States". switchesShip: show only the profile's rocket
-    // under "Ship" (not in the menu and the hangar).
-    GameController(const std::string& sceneNode, const char* name, bool switchesShip = true);
+    // step: the stop's journey row, with the scene's node under "States" and the controller's name.
+    // switchesShip: show only the profile's rocket under "Ship" (not in the menu and the hangar).
+    explicit GameController(const JourneyStep& step, bool switchesShip = true);
     ~GameController() override;
 
     void Update() override {}
@@ -40,7 +40,7 @@ class GameController : public IController {
     void OnTouchEnd(Vec3, Vec3) override {}
     bool InputComponentState() const override { return inputComponentState; }
     void OnScreenResize() override;
-    const char* Name() const override { return _name; }
+    const char* Name() const override { return _step.controller; }
 
     void ResetIdleTimer();
     void ResizeSpriteToScreen(Node& background, bool isMoon);
@@ -49,14 +49,11 @@ class GameController : public IController {
     // Whether the state controller still drives this controller; a scene that is being left
     // must not switch the game any more.
     bool IsCurrent() const;
-    // Ends this scene by switching to a new State, unless another switch has already made a
+    // Ends this scene by switching to the given stop, unless another switch has already made a
     // different controller current (a delayed call firing after the home button, say).
-    template <class State>
-    bool SwitchScene() {
-        if (!IsCurrent()) return false;
-        SetState(std::make_unique<State>());
-        return true;
-    }
+    bool SwitchScene(JourneyStop stop);
+    // The same, to the stop the journey plays after this one.
+    bool SwitchScene();
     float IdleSeconds() const { return _idleTimer; }
 
   protected:
@@ -86,12 +83,11 @@ class GameController : public IController {
     bool _isIPhone = false;
 
   private:
-    static void SetState(std::unique_ptr<IState> state);
     void FitToScreen();
     void ReloadMoon();
     void ReloadShip();
 
-    const char* _name;
+    const JourneyStep& _step;
     float _idleTimer = 0;
     bool _isTimerLocked = true;
     float _idleTime = IDLE_TIME;

@@ -1,7 +1,5 @@
 #include "GameManager.h"
 
-#include "Objects/HandHelper.h"
-#include "UI/BaseUIManager.h"
 #include "ads/AdsManager.h"
 #include "content/Require.h"
 #include "core/Camera.h"
@@ -9,6 +7,7 @@
 #include "core/Screen.h"
 #include "core/Services.h"
 #include "core/Time.h"
+#include "shell/HandHelper.h"
 #include "shell/IState.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
@@ -27,11 +26,16 @@ constexpr float CAMERA_SIZE = 7.68f;
 constexpr const char* ASTEROID_NAMES[] = {"Asteroid1", "Asteroid2", "Asteroid3", "Asteroid4"};
 }  // namespace
 
-GameManager::GameManager(AdsService* ads, JourneyStop start) : _ads(ads), _start(start) {
+GameManager::GameManager() {
     if (!Instance) Instance = this;
     try {
         BindSceneData();
-        Init();
+        Platform().time->targetFrameRate = TARGET_FRAME_RATE;
+        ResizeCamera();
+        playerController = std::make_unique<PlayerController>();
+        playerController->LoadData();
+        soundManager->SetMusicState(playerController->isMusicEnabled);
+        soundManager->SetSFXState(playerController->isSFXEnabled);
     } catch (...) {
         // Content that lacks what the game needs: leave nothing behind that points here.
         TearDown();
@@ -48,7 +52,7 @@ void GameManager::TearDown() {
     stateController.reset();
     adsManager.reset();
     handHelper.reset();
-    uiManager.reset();
+    uiManager = nullptr;
     InputComponent::ResetEvents();
     if (Instance == this) Instance = nullptr;
 }
@@ -64,19 +68,7 @@ void GameManager::BindSceneData() {
     contentHolder.inputComponent = _inputComponent.get();
 }
 
-void GameManager::Init() {
-    Platform().time->targetFrameRate = TARGET_FRAME_RATE;
-    ResizeCamera();
-    playerController = std::make_unique<PlayerController>();
-    playerController->LoadData();
-    soundManager->SetMusicState(playerController->isMusicEnabled);
-    soundManager->SetSFXState(playerController->isSFXEnabled);
-    uiManager = std::make_unique<BaseUIManager>();
-    handHelper = std::make_unique<HandHelper>();
-    stateController = std::make_unique<StateController>(*uiManager);
-    stateController->SetState(StepOf(_start).makeState());
-    adsManager = std::make_unique<AdsManager>(_ads);
-    soundManager->PlayMusic();
+void GameManager::WatchScreen() {
     _resize = Platform().screen->OnResize.Subscribe([this](int, int) { OnScreenResize(); });
 }
 

@@ -11,7 +11,6 @@
 namespace mj {
 
 class AdsManager;
-class AdsService;
 class BaseUIManager;
 class HandHelper;
 class InputComponent;
@@ -19,13 +18,15 @@ class PlayerController;
 class SoundManager;
 class StateController;
 
-// The one root object of the game: builds the managers in a fixed order at start-up and drives
-// everything from its per-frame update. Reached through GameManager::Instance.
+// The one root object of the game, reached through GameManager::Instance: holds the long-lived
+// managers and drives everything from its per-frame update. It binds what the scene authored and
+// loads the profile; the game above the scenes (GameAssembly) builds the rest in start-up order.
 class GameManager : public Game {
   public:
     static GameManager* Instance;
 
-    std::unique_ptr<BaseUIManager> uiManager;
+    // The page manager belongs to the assembled game, which outlives every use of it here.
+    BaseUIManager* uiManager = nullptr;
     std::unique_ptr<StateController> stateController;
     ContentHolder contentHolder;
     std::unique_ptr<PlayerController> playerController;
@@ -33,9 +34,6 @@ class GameManager : public Game {
     std::unique_ptr<HandHelper> handHelper;
     std::unique_ptr<AdsManager> adsManager;
 
-    // The scene must be loaded. ads may be null (no advertising). The journey starts at start as if
-    // the scene before had just switched to it.
-    explicit GameManager(AdsService* ads, JourneyStop start = JourneyStop::MainMenu);
     ~GameManager() override;
 
     void Update() override;
@@ -43,16 +41,20 @@ class GameManager : public Game {
     void AddGamesCount();
     int GamesCount() const { return _gamesCount; }
 
+  protected:
+    // The scene must be loaded. Binds the scene's sound manager, templates and touch surface, sets
+    // the frame rate and the camera, and loads the profile and its sound switches.
+    GameManager();
+    // Follows the window's size from now on.
+    void WatchScreen();
+    // Releases what points into the game, controllers first; safe to call twice.
+    void TearDown();
+
   private:
     void BindSceneData();
-    void TearDown();
-    void Init();
     void ResizeCamera();
-
     void OnScreenResize();
 
-    AdsService* _ads;
-    JourneyStop _start;
     Subscription _resize;
     std::unique_ptr<InputComponent> _inputComponent;
     int _gamesCount = 0;

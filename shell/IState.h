@@ -20,13 +20,12 @@ class IState {
     virtual const char* Name() const = 0;
 };
 
-// The shared shape of the nine states: the controller is built first, then the page class is
-// recorded, then (for counted scenes) a scene start is counted. Names come from the journey table.
+// The shared shape of the nine states: the controller is built from the stop's row first, then the
+// page class is recorded, then (for counted scenes) a scene start is counted.
 template <class Controller, class Page>
 class StateOf : public IState {
   public:
-    explicit StateOf(JourneyStop stop) : StateOf(StepOf(stop).state, StepOf(stop).countsStart) {}
-    StateOf(const char* name, bool countsStart);
+    explicit StateOf(const JourneyStep& step);
     IController* GetController() override { return _raw; }
     std::unique_ptr<IController> TakeController() override { return std::move(_controller); }
     std::type_index GetPage() const override { return _page; }
@@ -42,9 +41,12 @@ class StateOf : public IState {
 void CountSceneStart();
 
 template <class Controller, class Page>
-StateOf<Controller, Page>::StateOf(const char* name, bool countsStart)
-    : _controller(std::make_unique<Controller>()), _raw(_controller.get()), _page(typeid(Page)), _name(name) {
-    if (countsStart) CountSceneStart();
+StateOf<Controller, Page>::StateOf(const JourneyStep& step)
+    : _controller(std::make_unique<Controller>(step)),
+      _raw(_controller.get()),
+      _page(typeid(Page)),
+      _name(step.state) {
+    if (step.countsStart) CountSceneStart();
 }
 
 }  // namespace mj

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace mj {
 class IState;
 class IUiElement;
 
-// The nine stops of a journey, in the order a child plays them.
+// The nine stops of a journey. The order a child plays them is the journey table's, not this list's.
 enum class JourneyStop {
     MainMenu,
     Engineering,
@@ -24,9 +24,13 @@ enum class JourneyStop {
 };
 constexpr size_t JOURNEY_STOP_COUNT = 9;
 
+struct JourneyStep;
+using MakeState = std::unique_ptr<IState> (*)(const JourneyStep& step);
+using MakePage = std::unique_ptr<IUiElement> (*)();
+
 // Everything the game knows about one stop: the state's and controller's names, the scene node under
 // "States", the page under "UI", whether its start is counted (for the interstitial), and how to build
-// the state (which builds its controller) and the page.
+// the state (which builds its controller from this row) and the page.
 struct JourneyStep {
     JourneyStop stop;
     const char* state;
@@ -34,15 +38,20 @@ struct JourneyStep {
     const char* sceneNode;
     const char* page;
     bool countsStart;
-    std::unique_ptr<IState> (*makeState)();
-    std::unique_ptr<IUiElement> (*makePage)();
+    MakeState makeState;
+    MakePage makePage;
 };
 
-const std::array<JourneyStep, JOURNEY_STOP_COUNT>& Journey();
-const JourneyStep& StepOf(JourneyStop stop);
+// The rows in the order a child plays them; the row after the last is the first.
+using JourneyTable = std::span<const JourneyStep>;
+
+// The stop's row; a stop the table lacks is a programming error and throws.
+const JourneyStep& StepOf(JourneyTable journey, JourneyStop stop);
 // Null for a name that is no state's.
-const JourneyStep* FindStep(std::string_view stateName);
+const JourneyStep* FindStep(JourneyTable journey, std::string_view stateName);
+// The stop played after this one.
+JourneyStop NextStop(JourneyTable journey, JourneyStop stop);
 // "MainMenuState, EngineeringState, ..." for messages.
-std::string StateNames();
+std::string StateNames(JourneyTable journey);
 
 }  // namespace mj

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "Objects/ShipType.h"
 #include "core/Math.h"
 #include "shell/AstronautType.h"
+#include "shell/ShipType.h"
 
 namespace mj {
 

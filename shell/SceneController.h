@@ -1,16 +1,14 @@
 #pragma once
 
 #include "shell/GameController.h"
-#include "shell/Journey.h"
 
 namespace mj {
 
 // The plain base controller over a stop's scene node, for scenes without logic of their own yet;
-// it reports the controller name the journey table gives.
-template <JourneyStop Stop>
+// it reports the controller name its row gives.
 class SceneController : public GameController {
   public:
-    SceneController() : GameController(StepOf(Stop).sceneNode, StepOf(Stop).controller) {}
+    explicit SceneController(const JourneyStep& step) : GameController(step) {}
 };
 
 }  // namespace mj

@@ -2,29 +2,25 @@
 
 #include <string_view>
 
-#include "UI/BaseUIManager.h"
 #include "core/Random.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "core/TexturePreparer.h"
 #include "runtime/Trace.h"
-#include "scenes/SpacePool.h"
 #include "shell/GameManager.h"
-#include "shell/Journey.h"
+#include "shell/IUiManager.h"
 #include "shell/SoundManager.h"
 
 namespace mj {
 
-StateController::StateController(BaseUIManager& uiManager) : _uiManager(&uiManager) {
-    ContentHolder& content = GameManager::Instance->contentHolder;
-    spacePool = std::make_unique<SpacePool>(content.asteroids, content.coin);
-}
+StateController::StateController(IUiManager& uiManager, JourneyTable journey, SpacePool* pool)
+    : spacePool(pool), _uiManager(&uiManager), _journey(journey) {}
 
 StateController::~StateController() = default;
 
 void StateController::SetState(std::unique_ptr<IState> state) {
     if (Trace* t = Platform().trace) t->Emit(TraceRecord("state").Add("name", state->Name()));
-    if (std::string_view(state->Name()) != StepOf(JourneyStop::MainMenu).state) {
+    if (std::string_view(state->Name()) != StepOf(_journey, JourneyStop::MainMenu).state) {
         int i = Platform().random->Range(0, int(_successSFX.size()));
         GameManager::Instance->soundManager->PlaySFX(_successSFX[size_t(i)]);
     }
@@ -36,6 +32,11 @@ void StateController::SetState(std::unique_ptr<IState> state) {
     _state = std::move(state);
     _uiManager->FadeOut([this] { OnOpaque(); });
     _uiManager->InputComponentState(_controller->InputComponentState());
+}
+
+void StateController::SetState(JourneyStop stop) {
+    const JourneyStep& step = StepOf(_journey, stop);
+    SetState(step.makeState(step));
 }
 
 void StateController::OnOpaque() {

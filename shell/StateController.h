@@ -6,24 +6,30 @@
 
 #include "shell/IController.h"
 #include "shell/IState.h"
+#include "shell/Journey.h"
 #include "shell/SFXType.h"
 
 namespace mj {
 
-class BaseUIManager;
+class IUiManager;
 class SpacePool;
 
 // Holds the current state and its controller and switches scenes behind the fade overlay.
 // Every controller that stops being current is disposed exactly once, at the next opaque moment,
-// also when a switch is interrupted by another one.
+// also when a switch is interrupted by another one. States are built from the journey's rows.
 class StateController {
   public:
-    std::unique_ptr<SpacePool> spacePool;
+    // The menu's and the flight's shared pool; made with the game, which keeps it.
+    SpacePool* spacePool;
 
-    explicit StateController(BaseUIManager& uiManager);
+    StateController(IUiManager& uiManager, JourneyTable journey, SpacePool* pool);
     ~StateController();
 
     void SetState(std::unique_ptr<IState> state);
+    // Builds the stop's state (and so its controller) from its row and switches to it.
+    void SetState(JourneyStop stop);
+    JourneyStop NextStop(JourneyStop stop) const { return mj::NextStop(_journey, stop); }
+    JourneyTable Journey() const { return _journey; }
     void Update();
     void OnScreenResize();
     IController* CurrentController() const { return _controller.get(); }
@@ -33,7 +39,8 @@ class StateController {
     void OnOpaque();
     void OnClear();
 
-    BaseUIManager* _uiManager;
+    IUiManager* _uiManager;
+    JourneyTable _journey;
     std::unique_ptr<IController> _controller;
     std::unique_ptr<IState> _state;
     const std::array<SFXType, 4> _successSFX{SFXType::Success1, SFXType::Success2, SFXType::Success3,

@@ -5,10 +5,10 @@
 #include "bot/AutoplayBot.h"
 #include "bot/Players.h"
 #include "core/Random.h"
+#include "game/JourneyTable.h"
 #include "game_fixture.h"
 #include "journey_print.h"
 #include "shell/IState.h"
-#include "shell/Journey.h"
 
 using namespace mj;
 
@@ -25,7 +25,7 @@ TEST_P(BotAutoplay, LeavesTheScene) {
     const JourneyStep& c = GetParam();
     Start();
     Step(2.5f);
-    States().SetState(c.makeState());
+    States().SetState(c.stop);
     AutoplayBot bot(*engine, 3);
     ASSERT_EQ(State(), c.state);
     for (int frame = 0; frame < int(MOST_SECONDS_IN_A_SCENE / STEP) && State() == c.state; ++frame) {
@@ -40,18 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Bot, BotAutoplay, ::testing::ValuesIn(Journey()),
 
 class BotPlayers : public mj::testing::GameFixture {};
 
-// A player that names a state the game does not have, or one another player has, never plays.
-TEST_F(BotPlayers, EachPlaysAStateOfTheGameThatNoOtherPlays) {
+// A player for a stop the journey does not have, or one another player has, never plays.
+TEST_F(BotPlayers, EachPlaysAStopOfTheJourneyThatNoOtherPlays) {
     Start();
-    std::set<std::string> states;
-    for (const JourneyStep& c : Journey()) states.insert(c.state);
-    std::set<std::string> played;
+    std::set<JourneyStop> played;
     Random random;
     auto players = MakePlayers(*engine, random);
     for (const auto& player : players) {
-        std::string state(player->State());
-        EXPECT_TRUE(states.count(state)) << state;
-        EXPECT_TRUE(played.insert(state).second) << state << " has two players";
+        const char* state = StepOf(Journey(), player->Stop()).state;
+        EXPECT_NE(player->Stop(), JourneyStop::MainMenu) << "the bot itself presses play";
+        EXPECT_TRUE(played.insert(player->Stop()).second) << state << " has two players";
     }
 }
 

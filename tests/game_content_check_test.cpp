@@ -4,10 +4,11 @@
 
 #include "content/ContentError.h"
 #include "content_temp_assets.h"
+#include "game/GameAssembly.h"
+#include "game/GameContentCheck.h"
+#include "game/JourneyTable.h"
 #include "runtime/Engine.h"
-#include "shell/GameContentCheck.h"
 #include "shell/GameManager.h"
-#include "shell/Journey.h"
 
 using namespace mj;
 namespace fs = std::filesystem;
@@ -24,11 +25,11 @@ struct Broken {
 
 const Broken BROKEN[] = {
     {"MenuStars", "states/main_menu.json", "Stars", "\"States/MainMenu/Stars\""},
-    {"PlayButton", "ui/ui.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
-    {"SchoolPage", "ui/ui.json", "SchoolPage", "\"UI/SchoolPage"},
+    {"PlayButton", "ui/main_page.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
+    {"SchoolPage", "ui/school_page.json", "SchoolPage", "\"UI/SchoolPage"},
     {"SchoolFigure", "states/school.json", "Cat2", "\"States/School/Cats/Cat2\""},
-    {"AnimalButton", "ui/ui.json", "Monkey", "\"UI/SchoolPage/AstronautTypeSelect/Monkey\""},
-    {"CoinLabel", "ui/ui.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
+    {"AnimalButton", "ui/school_page.json", "Monkey", "\"UI/SchoolPage/AstronautTypeSelect/Monkey\""},
+    {"CoinLabel", "ui/space_page.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
     {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
     {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},
     {"HoseHolder", "states/engineering_hangar.json", "LeftPipeHolder",
@@ -98,7 +99,7 @@ TEST_F(ContentCopy, ACheckListsEveryMissAtOnce) {
 }
 
 TEST_F(ContentCopy, ATagOfNoPageIsAnError) {
-    Rename("ui/ui.json", "CommandPostPage", "CommandPage");
+    Rename("ui/command_post_page.json", "CommandPostPage", "CommandPage");
     Load();
     std::string report = Joined(CheckGameContent(engine->Ads()));
     EXPECT_NE(report.find("\"UI/CommandPage\": is tagged as a page"), std::string::npos) << report;
@@ -116,7 +117,7 @@ TEST_P(BrokenContent, TheCheckAndTheGameBothNameTheMissingNode) {
     std::string error;
     try {
         for (auto& step : Journey()) {
-            GameManager game(engine->Ads(), step.stop);
+            GameAssembly game(engine->Ads(), step.stop);
             engine->Frame(1.0f / 30);
         }
     } catch (const ContentError& e) {

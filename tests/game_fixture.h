@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content_temp_assets.h"
+#include "game/GameAssembly.h"
+#include "game/JourneyTable.h"
 #include "runtime/Engine.h"
 #include "shell/GameManager.h"
 #include "shell/StateController.h"
@@ -37,7 +39,7 @@ class GameFixture : public ::testing::Test {
         engine = std::make_unique<Engine>(config);
         engine->GetTrace().Capture(&trace);
         engine->LoadScene();
-        engine->SetGame(std::make_unique<GameManager>(engine->Ads(), start));
+        engine->SetGame(std::make_unique<GameAssembly>(engine->Ads(), start));
     }
 
     GameManager& Manager() { return *GameManager::Instance; }

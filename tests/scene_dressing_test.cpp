@@ -314,7 +314,7 @@ TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
     EXPECT_EQ(CommandPostStarts(), "0") << "a switch left pending never fires";
     ExpectAllHomeAndHidden(homes);
 
-    States().SetState(std::make_unique<DressingState>());
+    States().SetState(JourneyStop::Dressing);
     CloseAd();  // the second counted start of the run brings one
     Step(FADE_IN);
     ASSERT_EQ(State(), "DressingState");

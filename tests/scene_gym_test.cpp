@@ -315,7 +315,7 @@ class GymHome : public Gym, public ::testing::WithParamInterface<HomeCase> {
   public:
     // A new visit that follows the one in view, as when a scene ends on its own; home stays armed.
     void IntoAFreshFadeIn() {
-        States().SetState(std::make_unique<GymState>());
+        States().SetState(JourneyStop::Gym);
         Step(FADE + 0.3f);
     }
     void MidRun() { TapRunner(6); }
@@ -340,7 +340,7 @@ TEST_P(GymHome, TheNextVisitStartsCleanAndTheGoalNeverSwitches) {
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_EQ(animator.NormalizedTime(), 0) << "put back at the start of the idle pose";
 
-    States().SetState(std::make_unique<GymState>());
+    States().SetState(JourneyStop::Gym);
     Step(2 * FADE + 0.1f);
     ASSERT_EQ(State(), "GymState");
     EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Idle");

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
+#include "Objects/SpacePool.h"
 #include "audio/AudioSource.h"
 #include "core/Camera.h"
-#include "scenes/SpacePool.h"
 #include "scenes/main_menu/MainMenuController.h"
 #include "shell/SoundManager.h"
 

@@ -244,7 +244,7 @@ TEST_F(SchoolAfterHangar, APartOfTheHangarTouchedWhileItFadesOutChoosesNothing) 
     Step(1.9f);
     Node& part = Find("States/EngineeringHangar/Ship/Ship1/Parts/Nose");
     ASSERT_TRUE(part.ActiveInHierarchy());
-    States().SetState(std::make_unique<SchoolState>());
+    States().SetState(JourneyStop::School);
     Step(0.3f);
     trace.clear();
     Vec3 at = engine->GetCamera().WorldToScreen(part.Position());

@@ -35,15 +35,15 @@ class WideScreen : public mj::testing::HangarFixture,
   public:
     void WaitInMenu() { Step(2.5f); }
     void GoToHangar() { EnterHangar(); }
-    template <class State>
+    template <JourneyStop Stop>
     void GoTo() {
         Step(2.5f);
-        States().SetState(std::make_unique<State>());
+        States().SetState(Stop);
         Step(2.5f);
     }
     void GoToDressingRoom() {
         WaitInMenu();
-        States().SetState(std::make_unique<DressingState>());
+        States().SetState(JourneyStop::Dressing);
         Step(2.6f);
     }
 
@@ -52,8 +52,10 @@ class WideScreen : public mj::testing::HangarFixture,
 };
 
 const SceneEntry SCENES[] = {
-    {"MainMenu", &WideScreen::WaitInMenu},           {"EngineeringHangar", &WideScreen::GoToHangar},
-    {"School", &WideScreen::GoTo<SchoolState>},      {"Gym", &WideScreen::GoTo<GymState>},
+    {"MainMenu", &WideScreen::WaitInMenu},
+    {"EngineeringHangar", &WideScreen::GoToHangar},
+    {"School", &WideScreen::GoTo<JourneyStop::School>},
+    {"Gym", &WideScreen::GoTo<JourneyStop::Gym>},
     {"DressingRoom", &WideScreen::GoToDressingRoom},
 };
 

@@ -29,7 +29,7 @@ class SchoolFixture : public GameFixture {
     }
     // Switches from the menu, where the home button has been armed; the school then fades in.
     void EnterFromMenu() {
-        States().SetState(std::make_unique<SchoolState>());
+        States().SetState(JourneyStop::School);
         ASSERT_EQ(State(), "SchoolState");
     }
 

@@ -4,8 +4,8 @@
 #include <typeindex>
 
 #include "UI/IUiElement.h"
+#include "game/JourneyTable.h"
 #include "shell/IState.h"
-#include "shell/Journey.h"
 
 using namespace mj;
 
@@ -20,13 +20,28 @@ std::string StateName(const ::testing::TestParamInfo<JourneyStep>& info) {
 }  // namespace
 
 TEST(JourneyTable, NamesEachStopOnceInPlayingOrder) {
-    const auto& journey = Journey();
+    JourneyTable journey = Journey();
+    ASSERT_EQ(journey.size(), JOURNEY_STOP_COUNT);
     for (size_t i = 0; i < journey.size(); ++i) {
         EXPECT_EQ(size_t(journey[i].stop), i);
-        EXPECT_EQ(FindStep(journey[i].state), &journey[i]);
+        EXPECT_EQ(FindStep(journey, journey[i].state), &journey[i]);
+        EXPECT_EQ(&StepOf(journey, journey[i].stop), &journey[i]);
     }
-    EXPECT_EQ(FindStep("Nowhere"), nullptr);
-    EXPECT_EQ(StateNames().find("MainMenuState, EngineeringState, SchoolState"), 0u);
+    EXPECT_EQ(FindStep(journey, "Nowhere"), nullptr);
+    EXPECT_EQ(StateNames(journey).find("MainMenuState, EngineeringState, SchoolState"), 0u);
+}
+
+// The order lives in the rows: each stop is followed by the next row's, and the last leads home.
+TEST(JourneyTable, EachStopIsFollowedByTheNextRowAndTheLastByTheFirst) {
+    JourneyTable journey = Journey();
+    for (size_t i = 0; i + 1 < journey.size(); ++i)
+        EXPECT_EQ(NextStop(journey, journey[i].stop), journey[i + 1].stop);
+    EXPECT_EQ(NextStop(journey, JourneyStop::Planet), JourneyStop::MainMenu);
+
+    // A shorter table is its own journey; a stop it lacks is a programming error.
+    JourneyTable firstTwo = journey.first(2);
+    EXPECT_EQ(NextStop(firstTwo, JourneyStop::Engineering), JourneyStop::MainMenu);
+    EXPECT_THROW(StepOf(firstTwo, JourneyStop::Gym), std::logic_error);
 }
 
 // Starting at a stop is what the stop before it does when it switches: the state and its success

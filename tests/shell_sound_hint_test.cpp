@@ -1,10 +1,10 @@
 #include "game_fixture.h"
 
-#include "Objects/HandHelper.h"
 #include "UI/Elements/SchoolPage.h"
 #include "anim/Animator.h"
 #include "audio/AudioSource.h"
 #include "shell/GameController.h"
+#include "shell/HandHelper.h"
 #include "shell/IState.h"
 #include "shell/SoundManager.h"
 
@@ -19,9 +19,18 @@ class Sound : public mj::testing::GameFixture {
 };
 
 // A scene that asks for a tap hint whenever it is idle.
+const JourneyStep HINTING{JourneyStop::School,
+                          "HintingState",
+                          "HintingController",
+                          "School",
+                          "SchoolPage",
+                          false,
+                          nullptr,
+                          nullptr};
+
 class HintingController : public GameController {
   public:
-    HintingController() : GameController("School", "HintingController") {}
+    explicit HintingController(const JourneyStep& step) : GameController(step) {}
     int asked = 0;
 
   protected:
@@ -33,7 +42,7 @@ class HintingController : public GameController {
 
 class HintingState : public StateOf<HintingController, SchoolPage> {
   public:
-    HintingState() : StateOf("HintingState", false) {}
+    HintingState() : StateOf(HINTING) {}
 };
 
 class Hints : public mj::testing::GameFixture {

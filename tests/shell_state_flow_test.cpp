@@ -107,9 +107,9 @@ TEST_F(StateFlow, HomeDuringTheHangarsFadeInLeavesNothingBehind) {
 TEST_F(StateFlow, AnInterruptedSwitchDisposesEveryControllerOnce) {
     Start();
     Step(2.5f);
-    States().SetState(std::make_unique<EngineeringState>());
+    States().SetState(JourneyStop::Engineering);
     Step(0.5f);
-    States().SetState(std::make_unique<MainMenuState>());
+    States().SetState(JourneyStop::MainMenu);
     EXPECT_EQ(Disposed("MainMenuController"), 0);
     Step(1.3f);
     EXPECT_EQ(Disposed("MainMenuController"), 1);
@@ -142,25 +142,28 @@ TEST_F(StateFlow, InterstitialAtEverySecondCountedStartWithTheGamePaused) {
     Step(1.3f);
     EXPECT_TRUE(Active("UI/EngineeringPage"));
 
-    GymState gym;  // the gym never counts
+    GymState gym(StepOf(Journey(), JourneyStop::Gym));  // the gym never counts
     EXPECT_EQ(Manager().GamesCount(), 2);
 }
 
 namespace {
 
 // A scene that leaves on its own after a delay, like the school or the gym.
+const JourneyStep LEAVING{JourneyStop::Gym, "LeavingState", "LeavingController", "Gym", "GymPage", false,
+                          nullptr,          nullptr};
+
 class LeavingController : public GameController {
   public:
-    LeavingController() : GameController("Gym", "LeavingController") {}
+    explicit LeavingController(const JourneyStep& step) : GameController(step) {}
     void Show() override {
-        Delay(0.6f, [this] { switched = SwitchScene<EngineeringState>(); });
+        Delay(0.6f, [this] { switched = SwitchScene(JourneyStop::Engineering); });
     }
     bool switched = false;
 };
 
 class LeavingState : public StateOf<LeavingController, GymPage> {
   public:
-    LeavingState() : StateOf("LeavingState", false) {}
+    LeavingState() : StateOf(LEAVING) {}
 };
 
 }  // namespace
@@ -192,9 +195,12 @@ namespace {
 int busyCalls = 0;
 
 // A scene that starts one of everything a visit can own.
+const JourneyStep BUSY{JourneyStop::Gym, "BusyState", "BusyController", "Gym",
+                       "GymPage",        false,       nullptr,          nullptr};
+
 class BusyController : public GameController {
   public:
-    BusyController() : GameController("Gym", "BusyController") {
+    explicit BusyController(const JourneyStep& step) : GameController(step) {
         Listen(InputComponent::OnTap, [] { ++busyCalls; });
     }
     void Show() override {
@@ -206,7 +212,7 @@ class BusyController : public GameController {
 
 class BusyState : public StateOf<BusyController, GymPage> {
   public:
-    BusyState() : StateOf("BusyState", false) {}
+    BusyState() : StateOf(BUSY) {}
 };
 
 }  // namespace

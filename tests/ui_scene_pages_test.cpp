@@ -39,7 +39,7 @@ class SpacePageTest : public mj::testing::GameFixture {
         Step(SWITCH);
         ASSERT_EQ(State(), "MainMenuState");
         ASSERT_FALSE(Active(PAGE));
-        States().SetState(std::make_unique<SpaceState>());
+        States().SetState(JourneyStop::Space);
         CloseAd();  // the second counted start of the run
         Step(SWITCH);
         ASSERT_TRUE(Active(PAGE));
@@ -78,7 +78,7 @@ TEST_F(SpacePageTest, ABarLeftFullStartsTheNextFlightEmpty) {
     Page().Hide();
     EXPECT_FLOAT_EQ(Fill(), 0) << "hiding a hidden page is safe";
     EXPECT_FALSE(Active(PAGE));
-    States().SetState(std::make_unique<SpaceState>());
+    States().SetState(JourneyStop::Space);
     CloseAd();
     Step(SWITCH);
     ASSERT_TRUE(Active(PAGE));

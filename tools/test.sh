@@ -63,6 +63,7 @@ finish_background() {
   return "$status"
 }
 
+phase "layering" bash tools/check-layers.sh
 phase "packages" bash tools/install-deps.sh
 # Without root the downloads may ask for a password, so they come first, in the foreground.
 if [ "$(id -u)" -eq 0 ]; then

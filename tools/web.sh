@@ -6,7 +6,9 @@
 #   bash tools/web.sh test-only  plays the site built before
 #   bash tools/web.sh fetch      only installs and downloads what the build and the test need
 # SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly once from Debian's source
-# packages and kept in build-web/prefix. The sound synthesiser and the native game (for the test's
+# packages into build-web/prefix, and kept outside the clone in
+# ${XDG_CACHE_HOME:-~/.cache}/moonjourney/web-libs/ (or MJ_WEB_CACHE) for the next clone, under a key
+# of their source versions, the compiler and the lines below that build them. The sound synthesiser and the native game (for the test's
 # reference screenshots) are built for this machine in build-web/host, or taken from an existing
 # native build: MJ_HOST_BUILD=build bash tools/web.sh test (tools/test.sh does this).
 set -euo pipefail
@@ -16,9 +18,11 @@ OUT=$ROOT/build-web
 PREFIX=$OUT/prefix
 TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 JOBS=$(nproc)
-# A relative MJ_HOST_BUILD is taken from the repository's root.
+# A relative MJ_HOST_BUILD or MJ_WEB_CACHE is taken from the repository's root.
 HOST=${MJ_HOST_BUILD:-$OUT/host}
 [[ $HOST = /* ]] || HOST=$ROOT/$HOST
+CACHE=${MJ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/moonjourney/web-libs}
+[[ $CACHE = /* ]] || CACHE=$ROOT/$CACHE
 # Emscripten's own tools need Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
@@ -54,10 +58,28 @@ LIBRARY_SOURCES=(libsdl2 freetype libsdl2-image libsdl2-ttf)
 
 source_dir() { find "$OUT/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 
-# fetch_source SOURCE-PACKAGE: unpacked once in build-web/src.
+# source_dsc SOURCE-PACKAGE: the name and checksum of the .dsc that apt-get source would fetch,
+# read from apt's lists without downloading anything.
+source_dsc() {
+  local dsc
+  dsc=$(apt-get source --print-uris -qq "$1" | awk '$2 ~ /\.dsc$/ { print $2, $4 }')
+  if [ -z "$dsc" ]; then
+    echo "web: apt knows no source package $1; are Debian's source lists in /etc/apt/sources.list.d/?" >&2
+    exit 1
+  fi
+  echo "$dsc"
+}
+
+# fetch_source SOURCE-PACKAGE: unpacked once in build-web/src; an older version unpacked there is
+# replaced, so that what is built is what the cache key names.
 fetch_source() {
+  local dsc
+  dsc=$(source_dsc "$1")
+  dsc=${dsc%% *}
   mkdir -p "$OUT/src"
-  [ -n "$(source_dir "$1")" ] || (cd "$OUT/src" && apt-get source -qq "$1")
+  [ -f "$OUT/src/$dsc" ] && [ -n "$(source_dir "$1")" ] && return 0
+  rm -rf "$OUT/src/$1"-[0-9]* "$OUT/src/$1"_*
+  (cd "$OUT/src" && apt-get source -qq "$1")
 }
 
 # build_library SOURCE-PACKAGE NAME [CMAKE OPTIONS...]
@@ -84,6 +106,86 @@ build_libraries() {
     -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
     -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=OFF -DSDL2IMAGE_BMP=OFF
   build_library libsdl2-ttf sdl2ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
+}
+
+# What the built libraries depend on: each source package's exact .dsc, the compiler, and the
+# functions above that build them (their text holds every option), so that a change to any of them
+# builds again. Reading it downloads nothing.
+library_key() {
+  local package
+  for package in "${LIBRARY_SOURCES[@]}"; do
+    echo "source $package $(source_dsc "$package")"
+  done
+  echo "emcc $(emcc --version | sed -n 1p)"
+  echo "emscripten package $(dpkg-query -W -f='${Version}' emscripten)"
+  echo "clang $(emcc -v 2>&1 | awk '/clang version/ && !seen++')"
+  echo "toolchain $TOOLCHAIN"
+  echo "build steps $(declare -f cross_cmake build_library build_libraries | sha256sum | cut -c1-16)"
+}
+
+# Sets KEY (the text, kept in the prefix as .key) and ENTRY (its folder in the cache).
+find_key() {
+  KEY=$(library_key)
+  ENTRY=$CACHE/$(printf '%s\n' "$KEY" | sha256sum | cut -c1-16)
+}
+
+# The installed CMake and pkg-config files name the prefix; in the cache a placeholder stands for
+# it, so that a clone in another folder can take the entry.
+PREFIX_MARK=@MJ_WEB_PREFIX@
+replace_in_files() {
+  local dir=$1 from=$2 to=$3
+  { grep -rlIZF -e "$from" "$dir" || true; } | FROM=$from TO=$to xargs -0 -r perl -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/g'
+}
+
+prefix_current() { [ "$(cat "$PREFIX/.key" 2>/dev/null)" = "$KEY" ]; }
+
+# Copied under a temporary name and renamed, so that a copy stopped half way never looks complete.
+restore_libraries() {
+  local partial=$PREFIX.partial
+  rm -rf "$partial"
+  mkdir -p "$OUT"
+  cp -a --reflink=auto "$ENTRY" "$partial"
+  replace_in_files "$partial" "$PREFIX_MARK" "$PREFIX"
+  mv -T "$partial" "$PREFIX"
+}
+
+# The same for the cache entry. A cache that can not be written costs the next clone a build, not
+# this one, so each failure returns instead of stopping the run.
+store_libraries() {
+  mkdir -p "$CACHE" || return 1
+  STAGING=$(mktemp -d "$ENTRY.partial.XXXXXX") || return 1
+  trap 'rm -rf "$STAGING"' EXIT
+  cp -a --reflink=auto "$PREFIX/." "$STAGING/" || return 1
+  # The host's JSON headers are copied in fresh each time, not kept.
+  rm -rf "$STAGING/include/nlohmann" "$STAGING/share/cmake/nlohmann_json" || return 1
+  replace_in_files "$STAGING" "$PREFIX" "$PREFIX_MARK" || return 1
+  chmod 755 "$STAGING" || return 1
+  # Another run may have stored the same entry meanwhile; then this copy goes.
+  if mv -T "$STAGING" "$ENTRY" 2>/dev/null; then
+    echo "web: SDL2 and its libraries stored in the cache, $ENTRY"
+  fi
+  rm -rf "$STAGING"
+}
+
+# The libraries in build-web/prefix: kept if built for this key, else copied from the cache, else
+# built and then stored there.
+web_libraries() {
+  find_key
+  if ! prefix_current; then
+    rm -rf "$PREFIX"
+    if [ -f "$ENTRY/.key" ]; then
+      echo "web: SDL2 and its libraries from the cache, $ENTRY"
+      restore_libraries
+    else
+      mkdir -p "$PREFIX"
+      printf '%s\n' "$KEY" >"$PREFIX/.key"
+    fi
+  fi
+  # A build stopped half way goes on from the last library it finished.
+  build_libraries
+  if [ ! -f "$ENTRY/.key" ]; then
+    store_libraries || echo "web: could not store the libraries in $CACHE; they are built again next time" >&2
+  fi
   # nlohmann-json is headers only: the host's copy, placed where the cross build looks.
   if [ ! -d "$PREFIX/include/nlohmann" ]; then
     mkdir -p "$PREFIX/include" "$PREFIX/share/cmake"
@@ -161,13 +263,17 @@ test_packages() {
 fetch() {
   build_packages
   local package
-  for package in "${LIBRARY_SOURCES[@]}"; do fetch_source "$package"; done
+  find_key
+  # Nothing to download for libraries that are built already or in the cache.
+  if ! prefix_current && [ ! -f "$ENTRY/.key" ]; then
+    for package in "${LIBRARY_SOURCES[@]}"; do fetch_source "$package"; done
+  fi
   test_packages
 }
 
 build() {
   build_packages
-  build_libraries
+  web_libraries
   build_host sfxsynth
   build_game
   echo "web: site in $OUT/site"

@@ -18,11 +18,11 @@
 #include "WindowRunner.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "game/GameAssembly.h"
+#include "game/JourneyTable.h"
 #include "runtime/Engine.h"
 #include "runtime/Script.h"
 #include "runtime/ScriptRunner.h"
-#include "shell/GameManager.h"
-#include "shell/Journey.h"
 
 extern "C" void mj_web_loading(int done, int total);  // web/library.js
 
@@ -31,9 +31,9 @@ namespace {
 struct WebGame {
     explicit WebGame(const mj::Options& options) : engine(mj::ApplicationConfig(options)) {
         engine.LoadScene();
-        const mj::JourneyStep* start = mj::FindStep(options.start);
-        if (!start) start = mj::FindStep("MainMenuState");
-        engine.SetGame(std::make_unique<mj::GameManager>(engine.Ads(), start->stop));
+        const mj::JourneyStep* start = mj::FindStep(mj::Journey(), options.start);
+        if (!start) start = mj::FindStep(mj::Journey(), "MainMenuState");
+        engine.SetGame(std::make_unique<mj::GameAssembly>(engine.Ads(), start->stop));
         runner = std::make_unique<mj::WindowRunner>(engine, options);
     }
     mj::Engine engine;

@@ -1,10 +1,10 @@
 #include "EngineeringPage.h"
 
-#include "Objects/ShipType.h"
 #include "UI/FillFraction.h"
 #include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
+#include "shell/ShipType.h"
 #include "tween/TweenManager.h"
 #include "ui/Button.h"
 #include "ui/Image.h"

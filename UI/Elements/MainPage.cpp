@@ -4,7 +4,6 @@
 #include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
-#include "scenes/engineering/EngineeringState.h"
 #include "shell/GameManager.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -57,7 +56,8 @@ void MainPage::OnPlayButtonClick() {
     _playButton->interactable = false;
     GameManager& gm = *GameManager::Instance;
     gm.soundManager->PlaySFX(SFXType::Click);
-    gm.stateController->SetState(std::make_unique<EngineeringState>());
+    // The stop after the menu: the journey's first scene.
+    gm.stateController->SetState(gm.stateController->NextStop(JourneyStop::MainMenu));
 }
 
 void MainPage::OnMusicButtonClick() {

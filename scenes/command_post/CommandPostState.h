@@ -7,9 +7,9 @@
 namespace mj {
 
 // Until this scene is built, its visit is the plain controller over its scene node.
-class CommandPostState : public StateOf<SceneController<JourneyStop::CommandPost>, CommandPostPage> {
+class CommandPostState : public StateOf<SceneController, CommandPostPage> {
   public:
-    CommandPostState() : StateOf(JourneyStop::CommandPost) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@
 namespace mj {
 
 // Until this scene is built, its visit is the plain controller over its scene node.
-class CosmodromeState : public StateOf<SceneController<JourneyStop::Cosmodrome>, CosmodromePage> {
+class CosmodromeState : public StateOf<SceneController, CosmodromePage> {
   public:
-    CosmodromeState() : StateOf(JourneyStop::Cosmodrome) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

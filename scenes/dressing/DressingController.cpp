@@ -4,7 +4,6 @@
 #include <array>
 
 #include "Objects/AstronautLook.h"
-#include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/DressingRoomPage.h"
 #include "content/Require.h"
@@ -12,9 +11,9 @@
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "physics/Collider.h"
-#include "scenes/command_post/CommandPostState.h"
 #include "shell/AstronautType.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -54,7 +53,7 @@ DressingRoomPage& PageOf(GameManager& game) {
 
 }  // namespace
 
-DressingController::DressingController() : GameController("DressingRoom", "DressingController") {
+DressingController::DressingController(const JourneyStep& step) : GameController(step) {
     GameManager& game = *GameManager::Instance;
     _page = &PageOf(game);
     _contour = &Require(*_state, "Contour");
@@ -81,8 +80,8 @@ DressingController::DressingController() : GameController("DressingRoom", "Dress
 DressingController::~DressingController() = default;
 
 void DressingController::ShowAstronaut(Node& oldLook) {
-    WearChosenLook(Require(oldLook, "Head"), Require(oldLook, "LeftHand/Fingers"),
-                   Require(oldLook, "RightHand/Fingers"));
+    WearChosenLook(GameManager::Instance->playerController->astronautType, Require(oldLook, "Head"),
+                   Require(oldLook, "LeftHand/Fingers"), Require(oldLook, "RightHand/Fingers"));
 }
 
 void DressingController::OnTouch(Node* node, Vec3 position, Vec3) {
@@ -150,7 +149,7 @@ void DressingController::UnStickElement() {
 }
 
 void DressingController::NextState() {
-    SwitchScene<CommandPostState>();
+    SwitchScene();
 }
 
 // The hand repeats the move of the piece picked last, also once that piece is on.

@@ -19,7 +19,7 @@ class DressingController : public GameController {
     static constexpr int HELD_ORDER = 50;
     static constexpr int ELEMENTS_COUNT = DRESSING_ELEMENT_TYPE_COUNT;
 
-    DressingController();
+    explicit DressingController(const JourneyStep& step);
     ~DressingController() override;
 
     void Dispose() override;

@@ -8,7 +8,7 @@ namespace mj {
 
 class DressingState : public StateOf<DressingController, DressingRoomPage> {
   public:
-    DressingState() : StateOf(JourneyStop::Dressing) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

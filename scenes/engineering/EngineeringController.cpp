@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/EngineeringPage.h"
 #include "carousel/ScrollSnapping.h"
@@ -13,8 +12,8 @@
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "physics/Collider.h"
-#include "scenes/school/SchoolState.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -43,8 +42,7 @@ void SetTouchSurface(bool on) {
 
 }  // namespace
 
-EngineeringController::EngineeringController()
-    : GameController("EngineeringHangar", "EngineeringController", false) {
+EngineeringController::EngineeringController(const JourneyStep& step) : GameController(step, false) {
     _scrollParent = &Require(*_state, "Scroll");
     _scrollParent->SetActive(true);
     Node& plan = Require(*_state, "Background/PlanBackground");
@@ -69,8 +67,11 @@ EngineeringController::EngineeringController()
     _pipeElements.emplace_back(leftPipe, EngineeringElementType::LeftTank);
     _pipeElements.emplace_back(rightPipe, EngineeringElementType::RightTank);
     for (auto& element : _pipeElements) _elementsList.push_back(&element);
-    _pipeLeft = std::make_unique<Pipe>(leftPipe, PipeType::PipeLeft, Require(*_state, "LeftPipeHolder"));
-    _pipeRight = std::make_unique<Pipe>(rightPipe, PipeType::PipeRight, Require(*_state, "RightPipeHolder"));
+    SoundManager* sound = GameManager::Instance->soundManager.get();
+    _pipeLeft =
+        std::make_unique<Pipe>(leftPipe, PipeType::PipeLeft, Require(*_state, "LeftPipeHolder"), sound);
+    _pipeRight =
+        std::make_unique<Pipe>(rightPipe, PipeType::PipeRight, Require(*_state, "RightPipeHolder"), sound);
 
     _shipsParent->SetActive(false);
     SetTouchSurface(false);
@@ -272,7 +273,7 @@ void EngineeringController::UnStickElement() {
 }
 
 void EngineeringController::NextState() {
-    Delay(NEXT_STATE_DELAY, [this] { SwitchScene<SchoolState>(); });
+    Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
 }
 
 void EngineeringController::IdleHelper() {

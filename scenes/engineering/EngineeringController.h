@@ -25,7 +25,7 @@ class EngineeringController : public GameController {
   public:
     static constexpr float ELEMENT_RESET_SPEED = 10.0f;
 
-    EngineeringController();
+    explicit EngineeringController(const JourneyStep& step);
     ~EngineeringController() override;
 
     void Prepare() override;

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "Objects/ShipType.h"
 #include "scenes/engineering/EngineeringElement.h"
+#include "shell/ShipType.h"
 
 namespace mj {
 

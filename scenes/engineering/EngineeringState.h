@@ -8,7 +8,7 @@ namespace mj {
 
 class EngineeringState : public StateOf<EngineeringController, EngineeringPage> {
   public:
-    EngineeringState() : StateOf(JourneyStop::Engineering) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

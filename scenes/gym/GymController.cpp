@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Objects/AstronautLook.h"
-#include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/GymPage.h"
 #include "anim/Animator.h"
@@ -12,9 +11,9 @@
 #include "core/Node.h"
 #include "core/Services.h"
 #include "core/Time.h"
-#include "scenes/dressing/DressingState.h"
 #include "shell/AstronautType.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -35,7 +34,7 @@ GymPage& FindPage() {
 }
 }  // namespace
 
-GymController::GymController() : GameController("Gym", "GymController") {
+GymController::GymController(const JourneyStep& step) : GameController(step) {
     _astronaut = &Require(*_state, "Astronaut");
     _animator = &RequireComponent<Animator>(*_astronaut);
     RequireState(*_animator, RUN_STATE);
@@ -51,8 +50,8 @@ SoundManager& GymController::Sound() {
 // The head and both hands hold one child per animal in the same order; only the saved animal's
 // three are shown.
 void GymController::DressAstronaut() {
-    WearChosenLook(Require(*_astronaut, HEAD), Require(*_astronaut, LEFT_HAND),
-                   Require(*_astronaut, RIGHT_HAND));
+    WearChosenLook(GameManager::Instance->playerController->astronautType, Require(*_astronaut, HEAD),
+                   Require(*_astronaut, LEFT_HAND), Require(*_astronaut, RIGHT_HAND));
 }
 
 void GymController::Show() {
@@ -92,7 +91,7 @@ void GymController::Finish() {
     _currentDistance = MAX_DISTANCE;
     _isFinished = true;
     Sound().SetSpeedSFX(GOAL_PITCH);
-    Delay(NEXT_STATE_DELAY, [this] { SwitchScene<DressingState>(); });
+    Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
 }
 
 void GymController::IdleHelper() {

@@ -21,7 +21,7 @@ class GymController : public GameController {
     static constexpr float PITCH_STEP = 0.001f;  // per frame
     static constexpr float NEXT_STATE_DELAY = 1.0f;
 
-    GymController();
+    explicit GymController(const JourneyStep& step);
 
     void Show() override;
     void Update() override;

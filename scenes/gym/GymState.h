@@ -8,7 +8,7 @@ namespace mj {
 
 class GymState : public StateOf<GymController, GymPage> {
   public:
-    GymState() : StateOf(JourneyStop::Gym) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Objects/SpacePool.h"
 #include "audio/AudioSource.h"
 #include "content/Require.h"
 #include "core/Camera.h"
@@ -10,7 +11,6 @@
 #include "core/Screen.h"
 #include "core/Services.h"
 #include "core/Time.h"
-#include "scenes/SpacePool.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/StateController.h"
@@ -24,7 +24,7 @@ constexpr int CRUISE_RESOLUTION = 10;
 constexpr float ENGINE_VOLUME = 0.3f;
 }  // namespace
 
-MainMenuController::MainMenuController() : GameController("MainMenu", "MainMenuController", false) {
+MainMenuController::MainMenuController(const JourneyStep& step) : GameController(step, false) {
     inputComponentState = false;
     Node& shipNode = Require(*_state, "Ship");
     for (auto& star : Require(*_state, "Stars").Children())
@@ -33,7 +33,7 @@ MainMenuController::MainMenuController() : GameController("MainMenu", "MainMenuC
     shipNode.SetPosition(_defaultShipPosition);
     _moon = &Require(*_state, "Moon");
     _earth = &Require(*_state, "Earth");
-    _spacePool = GameManager::Instance->stateController->spacePool.get();
+    _spacePool = GameManager::Instance->stateController->spacePool;
     _spacePool->ChangeSpaceParent(_state);
     _waypoints = {Vec3{-3.21f, 0.74f, 0}, Vec3{2.42f, 1.55f, 0}, Vec3{3.26f, -0.28f, 0},
                   Vec3{-0.35f, -2.06f, 0}, Vec3{-2.83f, 0, 0}};

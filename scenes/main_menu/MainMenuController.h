@@ -17,7 +17,7 @@ class SpacePool;
 // drift from right to left and stars twinkle. Nothing here reacts to touch.
 class MainMenuController : public GameController {
   public:
-    MainMenuController();
+    explicit MainMenuController(const JourneyStep& step);
     ~MainMenuController() override;
 
     void Prepare() override;

@@ -8,7 +8,7 @@ namespace mj {
 
 class MainMenuState : public StateOf<MainMenuController, MainPage> {
   public:
-    MainMenuState() : StateOf(JourneyStop::MainMenu) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@
 namespace mj {
 
 // Until this scene is built, its visit is the plain controller over its scene node.
-class PlanetState : public StateOf<SceneController<JourneyStop::Planet>, PlanetPage> {
+class PlanetState : public StateOf<SceneController, PlanetPage> {
   public:
-    PlanetState() : StateOf(JourneyStop::Planet) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

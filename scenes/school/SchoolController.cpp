@@ -2,15 +2,14 @@
 
 #include <iterator>
 
-#include "Objects/HandHelper.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/SchoolPage.h"
 #include "content/Require.h"
 #include "core/Node.h"
 #include "core/Random.h"
 #include "core/Services.h"
-#include "scenes/gym/GymState.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -33,7 +32,7 @@ void PlaySuccessSound() {
 
 }  // namespace
 
-SchoolController::SchoolController() : GameController("School", "SchoolController") {
+SchoolController::SchoolController(const JourneyStep& step) : GameController(step) {
     // The nodes first: a controller that fails to build must leave no callback behind.
     _astronautList.reserve(std::size(FIGURE_PATHS));
     for (const char* path : FIGURE_PATHS) _astronautList.emplace_back(Require(*_state, path));
@@ -100,7 +99,7 @@ void SchoolController::Choose(const SchoolAstronaut& chosen) {
     GameManager::Instance->playerController->SetAstronautType(chosen.astronautType);
     // The page's slide is this visit's too, so its end never calls into a controller that is gone.
     Visit().Add(Page().ApplyButtons(false)).OnComplete([this] {
-        Delay(NEXT_STATE_DELAY, [this] { SwitchScene<GymState>(); });
+        Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
     });
 }
 

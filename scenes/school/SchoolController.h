@@ -20,7 +20,7 @@ class SchoolController : public GameController {
     static constexpr float SCALE_TIME = 0.6f;
     static constexpr float NEXT_STATE_DELAY = 2.0f;
 
-    SchoolController();
+    explicit SchoolController(const JourneyStep& step);
     ~SchoolController() override;
 
     void Prepare() override;

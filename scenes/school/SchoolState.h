@@ -8,7 +8,7 @@ namespace mj {
 
 class SchoolState : public StateOf<SchoolController, SchoolPage> {
   public:
-    SchoolState() : StateOf(JourneyStop::School) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

@@ -7,9 +7,9 @@
 namespace mj {
 
 // Until this scene is built, its visit is the plain controller over its scene node.
-class SpaceState : public StateOf<SceneController<JourneyStop::Space>, SpacePage> {
+class SpaceState : public StateOf<SceneController, SpacePage> {
   public:
-    SpaceState() : StateOf(JourneyStop::Space) {}
+    using StateOf::StateOf;
 };
 
 }  // namespace mj

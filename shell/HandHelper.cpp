@@ -5,7 +5,6 @@
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "runtime/Trace.h"
-#include "shell/GameManager.h"
 #include "tween/NodeTweens.h"
 #include "tween/TweenManager.h"
 
@@ -19,7 +18,7 @@ HandHelper::HandHelper() {
     _hand->SetActive(false);
     _animator = &RequireComponent<Animator>(*_hand, true);
     for (const char* state : {"Click", "Awake"}) RequireState(*_animator, state);
-    _events = std::make_unique<HandAnimationEvents>(*_animator);
+    _events = std::make_unique<HandAnimationEvents>(*_animator, *this);
 }
 
 HandHelper::~HandHelper() = default;
@@ -73,14 +72,14 @@ void HandHelper::OnFinishEvent() {
     if (OnFinishCallback) OnFinishCallback();
 }
 
-HandAnimationEvents::HandAnimationEvents(Animator& animator) {
+HandAnimationEvents::HandAnimationEvents(Animator& animator, HandHelper& hand) : _handHelper(&hand) {
     _subscription = animator.onEvent.Subscribe([this](const std::string& name) {
         if (name == FINISH_EVENT) OnFinishEvent();
     });
 }
 
 void HandAnimationEvents::OnFinishEvent() {
-    if (GameManager* gm = GameManager::Instance) gm->handHelper->OnFinishEvent();
+    _handHelper->OnFinishEvent();
 }
 
 }  // namespace mj

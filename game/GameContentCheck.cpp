@@ -4,9 +4,9 @@
 
 #include "content/BindingCheck.h"
 #include "content/ContentError.h"
-#include "shell/GameManager.h"
+#include "game/GameAssembly.h"
+#include "game/JourneyTable.h"
 #include "shell/IState.h"
-#include "shell/Journey.h"
 
 namespace mj {
 
@@ -26,10 +26,10 @@ void Attempt(BindingCheck& check, Build&& build) {
 
 std::vector<std::string> CheckGameContent(AdsService* ads) {
     BindingCheck check;
-    std::unique_ptr<GameManager> game;
-    Attempt(check, [&] { game = std::make_unique<GameManager>(ads); });
+    std::unique_ptr<GameAssembly> game;
+    Attempt(check, [&] { game = std::make_unique<GameAssembly>(ads); });
     if (game)
-        for (auto& step : Journey()) Attempt(check, [&] { step.makeState(); });
+        for (auto& step : Journey()) Attempt(check, [&] { step.makeState(step); });
     game.reset();
     return check.Missing();
 }

@@ -12,6 +12,7 @@ namespace mj {
 class Animator;
 class Node;
 class HandAnimationEvents;
+class HandHelper;
 
 // The animated hint hand shared by every scene: a tap on a spot, or a press and a glide.
 class HandHelper {
@@ -59,10 +60,11 @@ class HandHelper {
 class HandAnimationEvents {
   public:
     static constexpr const char* FINISH_EVENT = "OnFinishEvent";
-    explicit HandAnimationEvents(Animator& animator);
+    HandAnimationEvents(Animator& animator, HandHelper& hand);
     void OnFinishEvent();
 
   private:
+    HandHelper* _handHelper;
     Subscription _subscription;
 };
 

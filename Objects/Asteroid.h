@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/AsteroidType.h"
+#include "Objects/AsteroidType.h"
 
 namespace mj {
 

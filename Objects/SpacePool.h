@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "scenes/Asteroid.h"
-#include "scenes/Coin.h"
+#include "Objects/Asteroid.h"
+#include "Objects/Coin.h"
 
 namespace mj {
 
