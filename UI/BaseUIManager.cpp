@@ -10,6 +10,7 @@
 #include "runtime/Trace.h"
 #include "shell/ContentHolder.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/StateController.h"
 #include "tween/TweenManager.h"
 #include "ui/Button.h"
@@ -46,6 +47,7 @@ BaseUIManager::BaseUIManager(JourneyTable journey) : _journey(journey) {
         RequireThat(*child, page != nullptr, "is tagged as a page, but no page has that name");
         if (!page) continue;
         elementsList.push_back(std::move(page));
+        _pageNames.push_back(child->name);
         elementsList.back()->Init(*child);
         if (child->name != StepOf(_journey, JourneyStop::MainMenu).page) WireHomeButton(*child);
     }
@@ -74,6 +76,12 @@ void BaseUIManager::ShowPage(std::type_index page) {
             e->Hide();
         }
     }
+}
+
+IUiElement* BaseUIManager::PageNamed(std::string_view name) const {
+    for (size_t i = 0; i < _pageNames.size(); ++i)
+        if (_pageNames[i] == name) return elementsList[i].get();
+    return nullptr;
 }
 
 void BaseUIManager::HideAll() {
@@ -114,6 +122,8 @@ TweenHandle BaseUIManager::FadeIn(std::function<void()> action) {
 void BaseUIManager::OnHomeClick() {
     if (!_canHomeDown) return;
     _canHomeDown = false;
+    // No hint may go on pointing into a scene the child has left.
+    GameManager::Instance->handHelper->HideHand();
     GameManager::Instance->stateController->SetState(JourneyStop::MainMenu);
 }
 

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "UI/IUiElement.h"
 #include "core/Event.h"
+#include "shell/IUiElement.h"
 #include "shell/IUiManager.h"
 #include "shell/Journey.h"
 #include "tween/TweenHandle.h"
@@ -56,6 +56,7 @@ class BaseUIManager : public IUiManager {
     }
 
     void InputComponentState(bool state) override;
+    IUiElement* PageNamed(std::string_view name) const override;
     TweenHandle FadeOut(std::function<void()> action) override;
     TweenHandle FadeIn(std::function<void()> action) override;
     bool CanHomeDown() const { return _canHomeDown; }
@@ -73,6 +74,7 @@ class BaseUIManager : public IUiManager {
     void OnHomeClick();
 
     JourneyTable _journey;
+    std::vector<std::string> _pageNames;  // the node of each page of elementsList
     Image* _placeholder = nullptr;
     Node* _inputComponent = nullptr;
     bool _canHomeDown = false;

@@ -10,6 +10,7 @@
 #include "core/Time.h"
 #include "shell/GameManager.h"
 #include "shell/HandHelper.h"
+#include "shell/IUiManager.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/ScreenShape.h"
@@ -28,7 +29,7 @@ GameController::GameController(const JourneyStep& step, bool switchesShip) : _st
     // The nodes first: a controller that fails to build must leave no callback behind.
     _state = &Require(Require(Platform().scene->Root(), "States"), step.sceneNode);
     _background = &Require(*_state, "Background");
-    gm.handHelper->SetResetTimer(this, [this] { ResetIdleTimer(); });
+    Listen(gm.handHelper->ResetTimer, [this] { ResetIdleTimer(); });
     Listen(InputComponent::ResetIdleTimer, [this] { ResetIdleTimer(); });
     _state->SetActive(false);
     _mainCamera = Platform().camera;
@@ -38,10 +39,7 @@ GameController::GameController(const JourneyStep& step, bool switchesShip) : _st
     if (switchesShip) ReloadShip();
 }
 
-GameController::~GameController() {
-    // The hand must never call back into a controller that is gone.
-    if (GameManager* gm = GameManager::Instance; gm && gm->handHelper) gm->handHelper->ClearResetTimer(this);
-}
+GameController::~GameController() = default;
 
 void GameController::FitToScreen() {
     const Screen& screen = *Platform().screen;
@@ -51,6 +49,10 @@ void GameController::FitToScreen() {
 
 void GameController::OnScreenResize() {
     FitToScreen();
+}
+
+IUiElement* GameController::FindPage() const {
+    return GameManager::Instance->stateController->Pages().PageNamed(_step.page);
 }
 
 bool GameController::SwitchScene(JourneyStop stop) {

@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "content/ContentError.h"
 #include "core/Event.h"
 #include "core/Math.h"
 #include "shell/IController.h"
 #include "shell/IState.h"
+#include "shell/IUiElement.h"
 #include "tween/VisitScope.h"
 
 namespace mj {
@@ -55,6 +57,13 @@ class GameController : public IController {
     // The same, to the stop the journey plays after this one.
     bool SwitchScene();
     float IdleSeconds() const { return _idleTimer; }
+    // This stop's page, as its row names it; a page of another class is a content error.
+    template <class Page>
+    Page& RequirePage() const {
+        Page* page = dynamic_cast<Page*>(FindPage());
+        if (!page) throw ContentError(std::string("missing node \"UI/") + _step.page + "\"");
+        return *page;
+    }
 
   protected:
     virtual void IdleHelper() {}
@@ -67,6 +76,8 @@ class GameController : public IController {
     // completing: tweens, sequences, delayed calls and event subscriptions.
     VisitScope& Visit() { return _visit; }
     NodeTweens Tweens() { return _visit.Nodes(); }
+    // A node's new tween replaces those it runs, which end without completing.
+    NodeTweens ReplaceTweens(Node& node) { return _visit.Replace(&node); }
     TweenHandle Delay(float seconds, std::function<void()> step) {
         return _visit.Delay(seconds, std::move(step));
     }
@@ -83,6 +94,7 @@ class GameController : public IController {
     bool _isIPhone = false;
 
   private:
+    IUiElement* FindPage() const;
     void FitToScreen();
     void ReloadMoon();
     void ReloadShip();

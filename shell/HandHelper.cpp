@@ -33,7 +33,7 @@ void HandHelper::Press(Vec3 position) {
 void HandHelper::Finish() {
     _hand->SetActive(false);
     isBusy = false;
-    if (ResetTimer) ResetTimer();
+    ResetTimer.Invoke();
 }
 
 void HandHelper::ClickHelp(Vec3 position) {

@@ -20,24 +20,14 @@ class HandHelper {
     static constexpr float HAND_MOVE_TIME = 2.0f;
 
     bool isBusy = false;
-    std::function<void()> ResetTimer;
+    // Raised when a hint has finished; the current scene's controller listens for its visit.
+    Event<> ResetTimer;
     std::function<void()> OnFinishCallback;
 
     HandHelper();
     ~HandHelper();
     HandHelper(const HandHelper&) = delete;
     HandHelper& operator=(const HandHelper&) = delete;
-
-    // ResetTimer belongs to one owner at a time; the owner clears it when it goes.
-    void SetResetTimer(const void* owner, std::function<void()> callback) {
-        _resetOwner = owner;
-        ResetTimer = std::move(callback);
-    }
-    void ClearResetTimer(const void* owner) {
-        if (_resetOwner != owner) return;
-        _resetOwner = nullptr;
-        ResetTimer = {};
-    }
 
     void ClickHelp(Vec3 position);
     void MoveHelp(Vec3 startPosition, Vec3 endPosition);
@@ -52,7 +42,6 @@ class HandHelper {
     Node* _handHolder = nullptr;
     Animator* _animator = nullptr;
     std::unique_ptr<HandAnimationEvents> _events;
-    const void* _resetOwner = nullptr;
     TweenScope _tweens;
 };
 

@@ -30,6 +30,7 @@ class StateController {
     void SetState(JourneyStop stop);
     JourneyStop NextStop(JourneyStop stop) const { return mj::NextStop(_journey, stop); }
     JourneyTable Journey() const { return _journey; }
+    IUiManager& Pages() const { return *_uiManager; }
     void Update();
     void OnScreenResize();
     IController* CurrentController() const { return _controller.get(); }

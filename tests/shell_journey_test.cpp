@@ -3,9 +3,9 @@
 
 #include <typeindex>
 
-#include "UI/IUiElement.h"
 #include "game/JourneyTable.h"
 #include "shell/IState.h"
+#include "shell/IUiElement.h"
 
 using namespace mj;
 

@@ -25,9 +25,7 @@ void BarPage::SetFill(float distance, float maxDistance) {
 }
 
 void BarPage::GlideFill(float distance, float maxDistance, float seconds) {
-    Platform().tweens->Kill(_progressBar->GetNode());
-    UiTweens(*Platform().tweens, &Visit().Tweens())
-        .Fill(*_progressBar, FillFraction(distance, maxDistance), seconds);
+    ReplaceTweens(*_progressBar->GetNode()).Fill(*_progressBar, FillFraction(distance, maxDistance), seconds);
 }
 
 }  // namespace mj

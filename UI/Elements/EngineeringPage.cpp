@@ -51,8 +51,7 @@ void EngineeringPage::Hide() {
 }
 
 void EngineeringPage::FillProgressBar(float distance, float maxDistance) {
-    Platform().tweens->Kill(_progressBar->GetNode());
-    UiTweens(*Platform().tweens, &Visit().Tweens())
+    ReplaceTweens(*_progressBar->GetNode())
         .Fill(*_progressBar, FillFraction(distance, maxDistance), BAR_FILL_TIME);
 }
 
@@ -61,8 +60,7 @@ void EngineeringPage::ApplyProgressBar(bool value) {
 }
 
 void EngineeringPage::SlideProgressBar(float y) {
-    Platform().tweens->Kill(_rectProgressBar->GetNode());
-    UiTweens(*Platform().tweens, &Visit().Tweens()).AnchorPosY(*_rectProgressBar, y, BAR_SLIDE_TIME);
+    ReplaceTweens(*_rectProgressBar->GetNode()).AnchorPosY(*_rectProgressBar, y, BAR_SLIDE_TIME);
 }
 
 void EngineeringPage::UpdateShipName(int index) {

@@ -1,11 +1,18 @@
 #include "NamedPage.h"
 
 #include "core/Node.h"
+#include "core/Services.h"
+#include "tween/TweenManager.h"
 
 namespace mj {
 
 void NamedPage::Show() {
     _page->SetActive(true);
+}
+
+UiTweens NamedPage::ReplaceTweens(const Node& node) {
+    Platform().tweens->Kill(&node);
+    return UiTweens(*Platform().tweens, &_visit.Tweens());
 }
 
 void NamedPage::Hide() {

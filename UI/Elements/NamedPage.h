@@ -1,7 +1,8 @@
 #pragma once
 
-#include "UI/IUiElement.h"
+#include "shell/IUiElement.h"
 #include "tween/VisitScope.h"
+#include "ui/UiTweens.h"
 
 namespace mj {
 
@@ -18,6 +19,8 @@ class NamedPage : public IUiElement {
 
   protected:
     VisitScope& Visit() { return _visit; }
+    // A widget's new tween replaces those its node runs, which end without completing.
+    UiTweens ReplaceTweens(const Node& node);
 
     Node* _page = nullptr;
 

@@ -34,8 +34,7 @@ TweenHandle SchoolPage::ApplyButtons(bool value) {
 }
 
 TweenHandle SchoolPage::SlideButtons(float x) {
-    Platform().tweens->Kill(_buttonsParent->GetNode());
-    return UiTweens(*Platform().tweens, &Visit().Tweens()).AnchorPosX(*_buttonsParent, x, BUTTONS_SLIDE_TIME);
+    return ReplaceTweens(*_buttonsParent->GetNode()).AnchorPosX(*_buttonsParent, x, BUTTONS_SLIDE_TIME);
 }
 
 void SchoolPage::OnSelectAstronautClick(AstronautType type) {

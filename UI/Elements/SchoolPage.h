@@ -24,10 +24,8 @@ class SchoolPage : public NamedPage {
     void Init(Node& page) override;
     void Show() override;
 
-    // The school listens while it is being visited; dropping the subscription unsubscribes.
-    [[nodiscard]] Subscription SubscribeSelectAstronaut(std::function<void(AstronautType)> callback) {
-        return OnSelectAstronaut.Subscribe(std::move(callback));
-    }
+    // An animal button pressed: the school listens while it is being visited.
+    Event<AstronautType> OnSelectAstronaut;
     // Slides the panel in (true) or away (false); the slide is returned so its end can be awaited.
     TweenHandle ApplyButtons(bool value);
 
@@ -37,7 +35,6 @@ class SchoolPage : public NamedPage {
     void OnSelectAstronautClick(AstronautType type);
     TweenHandle SlideButtons(float x);
 
-    Event<AstronautType> OnSelectAstronaut;
     RectTransform* _buttonsParent = nullptr;
     Button* _cat = nullptr;
     Button* _dog = nullptr;

@@ -9,6 +9,11 @@ TweenManager& VisitScope::Manager() {
     return *Platform().tweens;
 }
 
+NodeTweens VisitScope::Replace(const void* target) {
+    Manager().Kill(target);
+    return Nodes();
+}
+
 SequenceHandle VisitScope::Sequence(const void* target) {
     SequenceHandle sequence = Manager().CreateSequence(target);
     _tweens.Add(sequence);

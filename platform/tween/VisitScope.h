@@ -22,6 +22,8 @@ class VisitScope {
     VisitScope& operator=(const VisitScope&) = delete;
 
     NodeTweens Nodes() { return NodeTweens(Manager(), &_tweens); }
+    // Stops whatever tweens the target runs, without completing them, before this visit tweens it anew.
+    NodeTweens Replace(const void* target);
     SequenceHandle Sequence(const void* target = nullptr);
     // On real time by default, like every delayed call.
     TweenHandle Delay(float seconds, std::function<void()> step, bool ignoreTimeScale = true);

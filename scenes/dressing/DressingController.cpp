@@ -11,6 +11,7 @@
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "physics/Collider.h"
+#include "physics/Physics2D.h"
 #include "shell/AstronautType.h"
 #include "shell/GameManager.h"
 #include "shell/HandHelper.h"
@@ -45,17 +46,11 @@ void PlayDressUp() {
     GameManager::Instance->soundManager->PlaySFX(SFXType::DressUp);
 }
 
-DressingRoomPage& PageOf(GameManager& game) {
-    auto* page = game.uiManager->GetElement<DressingRoomPage>();
-    if (!page) throw ContentError("missing node \"UI/DressingRoomPage\"");
-    return *page;
-}
-
 }  // namespace
 
 DressingController::DressingController(const JourneyStep& step) : GameController(step) {
     GameManager& game = *GameManager::Instance;
-    _page = &PageOf(game);
+    _page = &RequirePage<DressingRoomPage>();
     _contour = &Require(*_state, "Contour");
     ShowAstronaut(Require(*_state, "OldLook"));
     Node& clothes = Require(*_state, "Clothes");
@@ -116,15 +111,14 @@ void DressingController::Update() {
     // Only its own outline takes a piece.
     if (!element.collider->WorldBounds().Overlaps(element.contourElement->collider->WorldBounds())) return;
     element.isAssembled = true;
-    element.node->layer = 2;
+    element.node->layer = Physics2D::IGNORE_TOUCH_LAYER;
     StickToCountour(element);
     _currentElement = nullptr;
     PlayDressUp();
 }
 
 void DressingController::StickToCountour(DressingElement& element) {
-    KillTweens(*element.node);
-    Tweens()
+    ReplaceTweens(*element.node)
         .Move(*element.node, element.contourElement->node->Position(), ELEMENT_RESET_SPEED)
         .SetSpeedBased()
         .OnComplete([this, &element] { OnArrived(element); });

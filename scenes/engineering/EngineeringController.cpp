@@ -12,6 +12,7 @@
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "physics/Collider.h"
+#include "physics/Physics2D.h"
 #include "shell/GameManager.h"
 #include "shell/HandHelper.h"
 #include "shell/InputComponent.h"
@@ -53,7 +54,7 @@ EngineeringController::EngineeringController(const JourneyStep& step) : GameCont
     for (auto& picture : _scrollParent->Children()) _scrollingContours.push_back(picture.get());
     _scrollAnimation = std::make_shared<ScrollSnappingAnimation>();
     _scrollAnimation->SetElements(_scrollingContours, *_scrollParent, 0);
-    _scrollSnapping = &Page().scrollSnapping();
+    _scrollSnapping = &RequirePage<EngineeringPage>().scrollSnapping();
     _scrollSnapping->SetAnimation(_scrollAnimation);
     _onSelect = &Listen(_scrollSnapping->OnSelect, [this](int index) { ShowSelectedShip(index); });
 
@@ -78,12 +79,6 @@ EngineeringController::EngineeringController(const JourneyStep& step) : GameCont
 }
 
 EngineeringController::~EngineeringController() = default;
-
-EngineeringPage& EngineeringController::Page() const {
-    auto* page = GameManager::Instance->uiManager->GetElement<EngineeringPage>();
-    if (!page) throw ContentError("missing node \"UI/EngineeringPage\"");
-    return *page;
-}
 
 void EngineeringController::Prepare() {
     GameController::Prepare();
@@ -117,7 +112,7 @@ void EngineeringController::BeginAssembly(EngineeringShip& ship) {
     Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
     Listen(InputComponent::OnTouchEnd, [this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
     Listen(InputComponent::OnDragging, [this](Vec2 p, Vec3 d) { OnDragging(p, d); });
-    Page().ApplyProgressBar(true);
+    RequirePage<EngineeringPage>().ApplyProgressBar(true);
     _shipsParent->SetActive(true);
     ship.node->SetActive(true);
     SetTouchSurface(true);
@@ -127,8 +122,8 @@ void EngineeringController::BeginAssembly(EngineeringShip& ship) {
 TweenHandle EngineeringController::EnableShipParts() {
     TweenHandle last;
     for (EngineeringElement* element : _elementsList) {
-        KillTweens(*element->spriteRenderer->GetNode());
-        last = Tweens().Fade(*element->spriteRenderer, 1, PART_FADE_TIME);
+        last = ReplaceTweens(*element->spriteRenderer->GetNode())
+                   .Fade(*element->spriteRenderer, 1, PART_FADE_TIME);
     }
     return last;
 }
@@ -203,7 +198,7 @@ void EngineeringController::Update() {
     if (element.engineeringElementType != _currentContourElement->engineeringElementType) return;
     if (!element.collider->WorldBounds().Overlaps(_currentContourElement->collider->WorldBounds())) return;
     element.isAssembled = true;
-    element.node->layer = 2;
+    element.node->layer = Physics2D::IGNORE_TOUCH_LAYER;
     StickToCountour(element);
     RestoneScale(*element.node);
     _currentElement = nullptr;
@@ -211,9 +206,8 @@ void EngineeringController::Update() {
 }
 
 void EngineeringController::StickToCountour(EngineeringElement& element) {
-    KillTweens(*element.node);
     Node* outline = _currentContourElement->node;
-    Tweens()
+    ReplaceTweens(*element.node)
         .Move(*element.node, outline->Position(), ELEMENT_RESET_SPEED)
         .SetSpeedBased()
         .OnComplete([this, &element, outline] {
@@ -224,7 +218,7 @@ void EngineeringController::StickToCountour(EngineeringElement& element) {
         });
 
     float waiting = float(_contourElementsList->size());
-    Page().FillProgressBar(float(_elementsCount) - waiting, float(_elementsCount));
+    RequirePage<EngineeringPage>().FillProgressBar(float(_elementsCount) - waiting, float(_elementsCount));
 }
 
 // What follows a landing depends on how many outlines are left: the body, then each hose in turn.

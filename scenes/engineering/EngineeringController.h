@@ -63,7 +63,6 @@ class EngineeringController : public GameController {
     TweenHandle EnableShipParts();
     EngineeringElement* FirstWaitingElement(EngineeringElementType type) const;
     bool IsSlidingHose(const EngineeringElement& element) const;
-    EngineeringPage& Page() const;
 
     std::vector<EngineeringElement*> _elementsList;
     std::deque<EngineeringContourElement>* _contourElementsList = nullptr;

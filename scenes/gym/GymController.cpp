@@ -27,18 +27,13 @@ constexpr const char* HEAD = "Head";
 constexpr const char* LEFT_HAND = "HandLeft/LowerHand/Brush";
 constexpr const char* RIGHT_HAND = "HandRight/LowerHand/Brush";
 
-GymPage& FindPage() {
-    auto* page = GameManager::Instance->uiManager->GetElement<GymPage>();
-    if (!page) throw ContentError("missing node \"UI/GymPage\"");
-    return *page;
-}
 }  // namespace
 
 GymController::GymController(const JourneyStep& step) : GameController(step) {
     _astronaut = &Require(*_state, "Astronaut");
     _animator = &RequireComponent<Animator>(*_astronaut);
     RequireState(*_animator, RUN_STATE);
-    _page = &FindPage();
+    _page = &RequirePage<GymPage>();
     DressAstronaut();
     Listen(InputComponent::OnTap, [this] { OnTap(); });
 }

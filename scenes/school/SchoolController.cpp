@@ -36,20 +36,13 @@ SchoolController::SchoolController(const JourneyStep& step) : GameController(ste
     // The nodes first: a controller that fails to build must leave no callback behind.
     _astronautList.reserve(std::size(FIGURE_PATHS));
     for (const char* path : FIGURE_PATHS) _astronautList.emplace_back(Require(*_state, path));
-    SchoolPage& page = Page();
+    SchoolPage& page = RequirePage<SchoolPage>();
     Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
-    _onSelectAstronaut =
-        page.SubscribeSelectAstronaut([this](AstronautType type) { OnSelectAstronaut(type); });
+    Listen(page.OnSelectAstronaut, [this](AstronautType type) { OnSelectAstronaut(type); });
     OnSelectAstronaut(AstronautType::Cat1);
 }
 
 SchoolController::~SchoolController() = default;
-
-SchoolPage& SchoolController::Page() const {
-    auto* page = GameManager::Instance->uiManager->GetElement<SchoolPage>();
-    if (!page) throw ContentError("missing node \"UI/SchoolPage\"");
-    return *page;
-}
 
 bool SchoolController::AstronautEqualAnimal(AstronautType needType, AstronautType type) {
     int need = int(needType), other = int(type);
@@ -90,15 +83,14 @@ void SchoolController::Choose(const SchoolAstronaut& chosen) {
     LockTimer();
     for (const SchoolAstronaut& figure : _astronautList) {
         PlaySuccessSound();
-        Platform().tweens->Kill(figure.node);
         bool isChosen = &figure == &chosen;
         if (isChosen) _selectedAstronaut = &figure;
-        Tweens().Scale(*figure.node, isChosen ? SELECTED_SCALE : OTHER_SCALE, SCALE_TIME);
+        ReplaceTweens(*figure.node).Scale(*figure.node, isChosen ? SELECTED_SCALE : OTHER_SCALE, SCALE_TIME);
     }
     chosen.Wave();
     GameManager::Instance->playerController->SetAstronautType(chosen.astronautType);
     // The page's slide is this visit's too, so its end never calls into a controller that is gone.
-    Visit().Add(Page().ApplyButtons(false)).OnComplete([this] {
+    Visit().Add(RequirePage<SchoolPage>().ApplyButtons(false)).OnComplete([this] {
         Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
     });
 }
@@ -111,7 +103,6 @@ void SchoolController::IdleHelper() {
 
 void SchoolController::Dispose() {
     GameManager::Instance->handHelper->HideHand();
-    _onSelectAstronaut.Reset();
     GameController::Dispose();
 }
 

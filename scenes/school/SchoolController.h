@@ -43,11 +43,9 @@ class SchoolController : public GameController {
     void OnSelectAstronaut(AstronautType type);
     void Choose(const SchoolAstronaut& chosen);
     const SchoolAstronaut* FigureOf(const Node* node) const;
-    SchoolPage& Page() const;
 
     std::vector<SchoolAstronaut> _astronautList;
     const SchoolAstronaut* _selectedAstronaut = nullptr;
-    Subscription _onSelectAstronaut;
 };
 
 }  // namespace mj
