@@ -101,6 +101,18 @@ void GameController::Dispose() {
     _visit.End();
 }
 
+void GameController::ListenToDrags() {
+    Listen(InputComponent::OnTouch, [this](Node* node, Vec3 position, Vec3 delta) {
+        _pointerPosition = position;
+        OnTouch(node, position, delta);
+    });
+    Listen(InputComponent::OnTouchEnd, [this](Vec3 position, Vec3 delta) { OnTouchEnd(position, delta); });
+    Listen(InputComponent::OnDragging, [this](Vec2 position, Vec3 delta) {
+        _pointerPosition = {position.x, position.y, 0};
+        OnDragging(position, delta);
+    });
+}
+
 Vec3 GameController::HoldPoint() const {
     Vec3 world = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
     return world + Vec3{0, STICK_Y_OFFSET, 0};

@@ -70,6 +70,9 @@ class GameController : public IController {
     // Stops a node's running tweens without completing them.
     static void KillTweens(Node& node);
     void SetIdleTime(float value) { _idleTime = value; }
+    // For the scenes that drag parts: from now until the visit ends, a press reaches OnTouch with
+    // the node under the finger, a release OnTouchEnd, and the pointer's place is kept for HoldPoint.
+    void ListenToDrags();
     // Where a dragged part hangs: STICK_Y_OFFSET above the last pointer position, in world units.
     Vec3 HoldPoint() const;
     // What this visit starts through these dies at Dispose (or when the controller goes) without

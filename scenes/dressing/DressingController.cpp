@@ -15,7 +15,6 @@
 #include "shell/AstronautType.h"
 #include "shell/GameManager.h"
 #include "shell/HandHelper.h"
-#include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
 #include "tween/TweenManager.h"
@@ -67,9 +66,7 @@ DressingController::DressingController(const JourneyStep& step) : GameController
     for (auto& piece : clothes.Children()) RequireComponent<SpriteRenderer>(*piece, true).color = suit;
 
     // The pieces can be picked as soon as the scene shows.
-    Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
-    Listen(InputComponent::OnTouchEnd, [this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
-    Listen(InputComponent::OnDragging, [this](Vec2 p, Vec3 d) { OnDragging(p, d); });
+    ListenToDrags();
 }
 
 DressingController::~DressingController() = default;
@@ -79,13 +76,8 @@ void DressingController::ShowAstronaut(Node& oldLook) {
                    Require(oldLook, "LeftHand/Fingers"), Require(oldLook, "RightHand/Fingers"));
 }
 
-void DressingController::OnTouch(Node* node, Vec3 position, Vec3) {
-    _pointerPosition = position;
+void DressingController::OnTouch(Node* node, Vec3, Vec3) {
     StickElement(node);
-}
-
-void DressingController::OnDragging(Vec2 position, Vec3) {
-    _pointerPosition = {position.x, position.y, 0};
 }
 
 void DressingController::OnTouchEnd(Vec3, Vec3) {

@@ -109,9 +109,7 @@ void EngineeringController::ShowSelectedShip(int shipIndex) {
 void EngineeringController::BeginAssembly(EngineeringShip& ship) {
     _planBackground->GetNode()->SetActive(false);
     _scrollParent->SetActive(false);
-    Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
-    Listen(InputComponent::OnTouchEnd, [this](Vec3 p, Vec3 d) { OnTouchEnd(p, d); });
-    Listen(InputComponent::OnDragging, [this](Vec2 p, Vec3 d) { OnDragging(p, d); });
+    ListenToDrags();
     RequirePage<EngineeringPage>().ApplyProgressBar(true);
     _shipsParent->SetActive(true);
     ship.node->SetActive(true);
@@ -155,13 +153,8 @@ void EngineeringController::RestoneScale(Node& node) {
     node.SetLocalScale({1, 1, 1});
 }
 
-void EngineeringController::OnTouch(Node* node, Vec3 position, Vec3) {
-    _pointerPosition = position;
+void EngineeringController::OnTouch(Node* node, Vec3, Vec3) {
     StickElement(node);
-}
-
-void EngineeringController::OnDragging(Vec2 position, Vec3) {
-    _pointerPosition = {position.x, position.y, 0};
 }
 
 void EngineeringController::OnTouchEnd(Vec3, Vec3) {

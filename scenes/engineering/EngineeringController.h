@@ -32,7 +32,6 @@ class EngineeringController : public GameController {
     void Dispose() override;
     void Update() override;
     void OnTouch(Node* node, Vec3 position, Vec3 delta) override;
-    void OnDragging(Vec2 position, Vec3 delta) override;
     void OnTouchEnd(Vec3 position, Vec3 delta) override;
 
     void EnableNextContour();

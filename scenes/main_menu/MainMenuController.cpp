@@ -27,8 +27,7 @@ constexpr float ENGINE_VOLUME = 0.3f;
 MainMenuController::MainMenuController(const JourneyStep& step) : GameController(step, false) {
     inputComponentState = false;
     Node& shipNode = Require(*_state, "Ship");
-    for (auto& star : Require(*_state, "Stars").Children())
-        _starList.push_back(std::make_unique<Star>(*star));
+    _stars = std::make_unique<StarField>(Require(*_state, "Stars"), STAR_FLASH_TIME);
     _ship = std::make_unique<Ship>(shipNode, Require(shipNode, "Fire1"), Require(shipNode, "Fire2"));
     shipNode.SetPosition(_defaultShipPosition);
     _moon = &Require(*_state, "Moon");
@@ -80,7 +79,7 @@ void MainMenuController::Prepare() {
 void MainMenuController::Update() {
     if (_isUpdateLocked) return;
     SpawnAsteroid();
-    StarsFlashing();
+    _stars->Update(Platform().time->deltaTime);
 }
 
 void MainMenuController::SpawnAsteroid() {
@@ -106,17 +105,6 @@ void MainMenuController::SpawnAsteroid() {
             _asteroidList.erase(std::remove(_asteroidList.begin(), _asteroidList.end(), asteroid),
                                 _asteroidList.end());
         });
-}
-
-void MainMenuController::StarsFlashing() {
-    if (_starList.empty()) return;
-    if (_starFlashTimer <= STAR_FLASH_TIME) {
-        _starFlashTimer += Platform().time->deltaTime;
-        return;
-    }
-    _starFlashTimer = 0;
-    int i = Platform().random->Range(0, int(_starList.size()));
-    _starList[size_t(i)]->Flash();
 }
 
 void MainMenuController::Dispose() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Objects/Ship.h"
-#include "Objects/Star.h"
+#include "Objects/StarField.h"
 #include "shell/GameController.h"
 
 namespace mj {
@@ -26,20 +26,18 @@ class MainMenuController : public GameController {
     void OnScreenResize() override;
 
     const std::vector<Asteroid*>& Asteroids() const { return _asteroidList; }
-    const std::vector<std::unique_ptr<Star>>& Stars() const { return _starList; }
+    const std::vector<std::unique_ptr<Star>>& Stars() const { return _stars->Stars(); }
 
   private:
     void SpawnAsteroid();
-    void StarsFlashing();
     void PlaceCornerBodies();
 
     std::unique_ptr<Ship> _ship;
-    std::vector<std::unique_ptr<Star>> _starList;
+    std::unique_ptr<StarField> _stars;
     std::vector<Asteroid*> _asteroidList;
     SpacePool* _spacePool = nullptr;
     Node* _moon = nullptr;
     Node* _earth = nullptr;
-    float _starFlashTimer = 0;
     float _asteroidSpawnTimer = 0;
     bool _isUpdateLocked = false;
     std::array<Vec3, 5> _waypoints{};
