@@ -3,6 +3,7 @@
 #include "Gestures.h"
 #include "core/Node.h"
 #include "core/Random.h"
+#include "physics/Physics2D.h"
 #include "runtime/Engine.h"
 #include "shell/GameController.h"
 
@@ -11,7 +12,6 @@ namespace mj {
 namespace {
 constexpr const char* ROOM = "States/DressingRoom";
 constexpr float WRONG_OUTLINE_CHANCE = 0.15f;
-constexpr int SETTLED_LAYER = 2;
 }  // namespace
 
 std::vector<PointerEvent> DressingPlayer::NextGesture(int) {
@@ -40,7 +40,8 @@ std::vector<Node*> DressingPlayer::WaitingPieces(Node& room) const {
     if (!clothes) return waiting;
     for (auto& piece : clothes->Children()) {
         Node* outline = room.Find("Contour/" + piece->name);
-        if (piece->ActiveSelf() && piece->layer != SETTLED_LAYER && outline && outline->ActiveSelf())
+        if (piece->ActiveSelf() && piece->layer != Physics2D::IGNORE_TOUCH_LAYER && outline &&
+            outline->ActiveSelf())
             waiting.push_back(piece.get());
     }
     return waiting;

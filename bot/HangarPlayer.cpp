@@ -5,6 +5,7 @@
 #include "Gestures.h"
 #include "core/Node.h"
 #include "core/Random.h"
+#include "physics/Physics2D.h"
 #include "runtime/Engine.h"
 #include "shell/GameController.h"
 #include "shell/ShipType.h"
@@ -105,7 +106,8 @@ Node* HangarPlayer::WrongPart(Node& ship, const Node& outline) const {
     if (!parts) return nullptr;
     std::vector<Node*> candidates;
     for (auto& part : parts->Children())
-        if (part->name != outline.name && part->layer != 2) candidates.push_back(part.get());
+        if (part->name != outline.name && part->layer != Physics2D::IGNORE_TOUCH_LAYER)
+            candidates.push_back(part.get());
     if (candidates.empty()) return nullptr;
     return candidates[size_t(_random.Range(0, int(candidates.size())))];
 }
