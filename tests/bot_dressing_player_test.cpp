@@ -28,7 +28,7 @@ class BotDressingPlayer : public mj::testing::DressingFixture,
 
 TEST_P(BotDressingPlayer, PutsTheWholeSuitOnAndReachesTheCommandPost) {
     const PlayCase& c = GetParam();
-    Enter("", c.width, c.height);
+    Open(c.width, c.height);
     Random random(c.seed);
     DressingPlayer player(*engine, random);
     float played = 0;

@@ -7,35 +7,31 @@
 #include "UI/Elements/DressingRoomPage.h"
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
-#include "game_fixture.h"
 #include "physics/Collider.h"
+#include "scene_fixture.h"
 #include "scenes/dressing/DressingController.h"
 #include "ui/Image.h"
 
 namespace mj::testing {
 
 // The real game opened in the dressing room, as --start does, with helpers that drag like a finger.
-class DressingFixture : public GameFixture {
+class DressingFixture : public SceneFixture<JourneyStop::Dressing, DressingController, DressingRoomPage> {
   protected:
     static constexpr const char* ROOM = "States/DressingRoom/";
-    static constexpr const char* HOME = "UI/DressingRoomPage/HomeButton";
-    static constexpr float FADE_IN = 2.6f;
 
-    // Opens the room and waits until the overlay is clear.
-    void Enter(const std::string& profile = "", int width = 1024, int height = 768) {
-        Start(width, height, profile, JourneyStop::Dressing);
-        Step(FADE_IN);
-    }
-    DressingController& Controller() {
-        auto* controller = dynamic_cast<DressingController*>(States().CurrentController());
-        if (!controller) throw std::runtime_error("the dressing room is not current");
-        return *controller;
-    }
-    DressingRoomPage& Page() { return *Manager().uiManager->GetElement<DressingRoomPage>(); }
     float Bar() { return Page().ProgressBarFill().fillAmount; }
 
     Node& Piece(const std::string& name) { return Find(ROOM + std::string("Clothes/") + name); }
     Node& Outline(const std::string& name) { return Find(ROOM + std::string("Contour/") + name); }
+    // The controller's own record of a piece, found by its node: the order of the controller's list
+    // is its own business.
+    const DressingElement& Element(const Node& piece) {
+        for (const DressingElement& e : Controller().Elements())
+            if (e.node == &piece) return e;
+        throw std::runtime_error(piece.name + " is not one of the room's pieces");
+    }
+    // The sorting order the controller gives the piece whenever it comes to rest.
+    int RestOrder(const std::string& name) { return Element(Piece(name)).layer; }
     static int Order(const Node& node) { return node.GetComponentInChildren<SpriteRenderer>()->sortingOrder; }
     static Rect Bounds(const Node& node) { return node.GetComponent<Collider>()->WorldBounds(); }
 

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "UI/BaseUIManager.h"
 #include "content_temp_assets.h"
 #include "game/GameAssembly.h"
 #include "game/JourneyTable.h"
 #include "runtime/Engine.h"
 #include "shell/GameManager.h"
+#include "shell/PlayerController.h"
 #include "shell/StateController.h"
 #include "store/PreferencesStore.h"
 
@@ -22,6 +25,9 @@ namespace mj::testing {
 class GameFixture : public ::testing::Test {
   protected:
     static constexpr float STEP = 1.0f / 30.0f;
+    static constexpr float FADE = BaseUIManager::FADE_DURATION;
+    // A switch covers the screen, then clears it; a frame or two more and the new scene is in.
+    static constexpr float SWITCH = 2 * FADE + 2 * STEP;
 
     void TearDown() override { engine.reset(); }
 
@@ -41,6 +47,11 @@ class GameFixture : public ::testing::Test {
         engine->LoadScene();
         engine->SetGame(std::make_unique<GameAssembly>(engine->Ads(), start));
     }
+    // The same with a profile saved as the game itself saves one.
+    void Start(int width, int height, const PlayerController& saved,
+               JourneyStop start = JourneyStop::MainMenu) {
+        Start(width, height, saved.Serialize(), start);
+    }
 
     GameManager& Manager() { return *GameManager::Instance; }
     StateController& States() { return *Manager().stateController; }
@@ -53,9 +64,34 @@ class GameFixture : public ::testing::Test {
 
     bool Active(const std::string& path) { return Find(path).ActiveSelf(); }
 
+    // The current controller as the stop's class; anything else ends the test naming both.
+    template <class Controller>
+    Controller& CurrentController(JourneyStop stop) {
+        IController* current = States().CurrentController();
+        if (auto* controller = dynamic_cast<Controller*>(current)) return *controller;
+        throw std::runtime_error(std::string("the current controller is ") +
+                                 (current ? current->Name() : "none") + ", not " +
+                                 StepOf(Journey(), stop).controller);
+    }
+    // The path of a stop's home button: on its page, or in the page's safe area.
+    std::string HomeButton(JourneyStop stop) {
+        std::string page = std::string("UI/") + StepOf(Journey(), stop).page;
+        return engine->GetScene().Root().Find(page + "/HomeButton") ? page + "/HomeButton"
+                                                                    : page + "/SafeArea/HomeButton";
+    }
+
     void Step(float seconds) {
         int frames = int(seconds / STEP + 0.5f);
         for (int i = 0; i < frames; ++i) engine->Frame(STEP);
+    }
+    // Steps that long and counts the frames that end with the hint hand in view.
+    int FramesWithTheHand(float seconds) {
+        int shown = 0;
+        for (int i = 0, frames = int(seconds / STEP + 0.5f); i < frames; ++i) {
+            engine->Frame(STEP);
+            shown += Find("Hand").ActiveSelf() ? 1 : 0;
+        }
+        return shown;
     }
     void Press(Vec2 at, PointerEvent::Kind kind = PointerEvent::Kind::Down) {
         engine->QueuePointer({kind, at});

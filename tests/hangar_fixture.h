@@ -16,9 +16,9 @@ class HangarFixture : public GameFixture {
     EngineeringPage& Page() { return *Manager().uiManager->GetElement<EngineeringPage>(); }
     // Waits out the menu's first fade, presses play and waits until the hangar is in.
     void EnterHangar() {
-        Step(2.5f);
+        Step(SWITCH);
         Tap(PLAY);
-        Step(2.5f);
+        Step(SWITCH);
         ASSERT_EQ(State(), "EngineeringState");
     }
 };

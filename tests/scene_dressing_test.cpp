@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ class DressingOrder : public Dressing, public ::testing::WithParamInterface<Orde
 // Each piece settles on its outline, the bar climbs an eighth a piece, and the command post begins
 // 1.5 s after the eighth piece has arrived.
 TEST_P(DressingOrder, EveryPieceSettlesAndTheCommandPostFollows) {
-    Enter();
+    Open();
     const std::vector<std::string>& order = GetParam().pieces;
     ASSERT_EQ(order.size(), PIECES.size());
     for (size_t k = 0; k < order.size(); ++k) {
@@ -92,8 +93,8 @@ TEST_P(DressingOrder, EveryPieceSettlesAndTheCommandPostFollows) {
     }
     Step(0.6f);
     EXPECT_NEAR(Bar(), 1, 1e-4f);
-    for (const DressingElement& e : Controller().Elements())
-        EXPECT_EQ(e.spriteRenderer->sortingOrder, e.layer) << e.node->name << " rests at its own order";
+    for (const std::string& name : PIECES)
+        EXPECT_EQ(Order(Piece(name)), RestOrder(name)) << name << " rests at its own order";
     Step(0.8f);
     EXPECT_EQ(State(), "DressingState") << "1.4 s after the eighth arrived";
     Step(0.2f);
@@ -112,8 +113,24 @@ INSTANTIATE_TEST_SUITE_P(Orders, DressingOrder,
                                                   "Monitor", "LeftFinger", "RightFoot"}}),
                          mj::testing::PrintedName());
 
+// The room is drawn with each piece at its own place among the suit's layers (the helm over the
+// scaphander, the scaphander over the backpack); the order a piece takes whenever it comes to rest
+// must be that same place, or it would jump in front of or behind its neighbours.
+TEST_F(Dressing, EveryPieceRestsAtTheOrderTheRoomIsDrawnWith) {
+    Start();  // the room's controller is built only when the room is entered
+    std::map<std::string, int> drawn;
+    for (const std::string& name : PIECES) drawn[name] = Order(Piece(name));
+    Step(SWITCH);
+    EnterFromMenu();
+    Step(SWITCH);
+    for (const std::string& name : PIECES) {
+        EXPECT_EQ(RestOrder(name), drawn[name]) << name;
+        EXPECT_EQ(Order(Piece(name)), drawn[name]) << name << " waiting at home";
+    }
+}
+
 TEST_F(Dressing, AFillStillRunningIsReplacedFromWhereItIs) {
-    Enter();
+    Open();
     Page().FillProgressBar(1, 8);
     Step(0.2f);
     float midway = Bar();
@@ -130,7 +147,7 @@ TEST_F(Dressing, AFillStillRunningIsReplacedFromWhereItIs) {
 
 // Leaving the room hides its page in the middle of a fill; the next visit must find the bar empty.
 TEST_F(Dressing, AHiddenPageStopsItsFillAndStaysEmpty) {
-    Enter();
+    Open();
     Page().FillProgressBar(8, 8);
     Step(0.2f);
     ASSERT_GT(Bar(), 0);
@@ -151,7 +168,7 @@ void PrintTo(const Wrong& w, std::ostream* os) {
 class DressingWrongOutline : public Dressing, public ::testing::WithParamInterface<Wrong> {};
 
 TEST_P(DressingWrongOutline, IsRefusedAndThePieceFliesHomeSilently) {
-    Enter();
+    Open();
     Node& piece = Piece(GetParam().piece);
     Vec3 home = piece.Position();
     auto spot = OverOnly(piece, Outline(GetParam().over), Outline(GetParam().piece));
@@ -167,11 +184,7 @@ TEST_P(DressingWrongOutline, IsRefusedAndThePieceFliesHomeSilently) {
     EXPECT_EQ(DressUps(), sounds) << "no sound for a piece let go";
     EXPECT_NEAR(piece.Position().x, home.x, 1e-3f);
     EXPECT_NEAR(piece.Position().y, home.y, 1e-3f);
-    const DressingElement* element = nullptr;
-    for (const DressingElement& e : Controller().Elements())
-        if (e.node == &piece) element = &e;
-    ASSERT_NE(element, nullptr);
-    EXPECT_EQ(Order(piece), element->layer) << "rests at its own order";
+    EXPECT_EQ(Order(piece), RestOrder(GetParam().piece)) << "rests at its own order";
     EXPECT_FLOAT_EQ(Bar(), 0);
 }
 
@@ -181,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Pieces, DressingWrongOutline,
                          mj::testing::PrintedName());
 
 TEST_F(Dressing, APieceLetGoShortFliesHomeAndCanBeTakenAgainOnTheWay) {
-    Enter();
+    Open();
     Node& piece = Piece("Scaphander");
     Vec3 home = piece.Position();
     Hold(piece, home + (Outline("Scaphander").Position() - home) * 0.5f);
@@ -203,14 +216,14 @@ TEST_F(Dressing, APieceLetGoShortFliesHomeAndCanBeTakenAgainOnTheWay) {
 }
 
 TEST_F(Dressing, TheHintRepeatsTheMoveOfThePieceTakenLast) {
-    Enter();
+    Open();
     Step(4);
     EXPECT_TRUE(Hints().empty()) << "no hint before a piece is picked";
     PutOn("Helm");
     Step(3.5f);
     auto hints = Hints();
     ASSERT_FALSE(hints.empty());
-    Vec3 home = Controller().Elements()[1].defaultPosition;
+    Vec3 home = Element(Piece("Helm")).defaultPosition;
     Vec3 outline = Outline("Helm").Position();
     for (const auto& hint : hints) {
         EXPECT_EQ(hint["kind"], "move");
@@ -244,8 +257,10 @@ class DressingLook : public Dressing, public ::testing::WithParamInterface<Look>
 
 TEST_P(DressingLook, OnlyTheChosenAnimalShowsAndThePiecesWearTheSuitColour) {
     const Look& look = GetParam();
-    Enter(R"({"astronautType":)" + std::to_string(int(look.animal)) + R"(,"playerColor":)" +
-          std::to_string(look.colour) + "}");
+    PlayerController profile;
+    profile.astronautType = look.animal;
+    profile.playerColor = look.colour;
+    Open(1024, 768, profile);
     std::string chosen = AstronautTypeName(look.animal);
     Node& head = Find(std::string(ROOM) + "OldLook/Head");
     Node& left = Find(std::string(ROOM) + "OldLook/LeftHand/Fingers");
@@ -269,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, DressingLook,
 
 TEST_F(Dressing, HomeDuringTheFadeInIsIgnored) {
     Start(1024, 768, "", JourneyStop::Dressing);
-    Step(1.8f);
-    Tap(HOME);
+    Step(FADE + 0.6f);
+    PressHome();
     Step(3);
     EXPECT_EQ(State(), "DressingState");
     PutOn("Helm");
@@ -280,10 +295,11 @@ TEST_F(Dressing, HomeDuringTheFadeInIsIgnored) {
 // Where the child is when the home button is pressed, and how long the fade-out is watched after.
 struct Leave {
     const char* name;
-    int settled;       // pieces put on first
-    bool holding;      // a piece was just let go far from home
-    bool flying;       // a piece has just settled and flies onto its outline
-    float waitBefore;  // seconds after the last arrival
+    int settled;          // pieces put on first
+    bool holding;         // a piece was just let go far from home
+    bool flying;          // a piece has just settled and flies onto its outline
+    float waitBefore;     // seconds after the last arrival
+    bool hintUp = false;  // the idle hint's hand shows when home is pressed
 };
 void PrintTo(const Leave& l, std::ostream* os) {
     *os << l.name;
@@ -293,7 +309,7 @@ class DressingLeave : public Dressing, public ::testing::WithParamInterface<Leav
 
 TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
     const Leave& leave = GetParam();
-    Enter();
+    Open();
     std::vector<Vec3> homes = Homes();
     for (int i = 0; i < leave.settled; ++i) PutOn(PIECES[size_t(i)]);
     Step(leave.waitBefore);
@@ -308,15 +324,18 @@ TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
         ASSERT_EQ(Piece("RightFoot").layer, 2);
         ASSERT_TRUE(Outline("RightFoot").ActiveSelf()) << "still on its way";
     }
-    Tap(HOME);
-    Step(4);
+    ASSERT_EQ(Active("Hand"), leave.hintUp) << "the hint's hand when home is pressed";
+    PressHome();
+    EXPECT_FALSE(Active("Hand")) << "no hint hand over the room as it goes";
+    EXPECT_EQ(FramesWithTheHand(4), 0) << "nor while the menu comes in";
     EXPECT_EQ(State(), "MainMenuState");
     EXPECT_EQ(CommandPostStarts(), "0") << "a switch left pending never fires";
     ExpectAllHomeAndHidden(homes);
+    trace.clear();  // this visit's hints, if any, are not the next one's
 
     States().SetState(JourneyStop::Dressing);
     CloseAd();  // the second counted start of the run brings one
-    Step(FADE_IN);
+    Step(SWITCH);
     ASSERT_EQ(State(), "DressingState");
     EXPECT_FLOAT_EQ(Bar(), 0);
     EXPECT_EQ(Controller().AssemblyOrder(), 1);
@@ -326,7 +345,7 @@ TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
         EXPECT_TRUE(piece.ActiveSelf()) << PIECES[i];
         EXPECT_TRUE(Outline(PIECES[i]).ActiveSelf()) << PIECES[i];
         EXPECT_NEAR(piece.Position().x, homes[i].x, 1e-4f) << PIECES[i];
-        EXPECT_EQ(Order(piece), Controller().Elements()[i].layer) << PIECES[i] << " is not drawn on top";
+        EXPECT_EQ(Order(piece), RestOrder(PIECES[i])) << PIECES[i] << " is not drawn on top";
     }
     Step(4);
     EXPECT_TRUE(Hints().empty()) << "nothing picked in this visit yet";
@@ -336,11 +355,12 @@ TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
     EXPECT_EQ(CommandPostStarts(), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, DressingLeave,
-                         ::testing::Values(Leave{"MidDrag", 2, true, false, 0.5f},
-                                           Leave{"MidFlight", 3, false, true, 0.5f},
-                                           Leave{"EarlyInTheWait", 8, false, false, 0.1f},
-                                           Leave{"LateInTheWait", 8, false, false, 1.0f}),
-                         mj::testing::PrintedName());
+INSTANTIATE_TEST_SUITE_P(
+    Moments, DressingLeave,
+    ::testing::Values(Leave{"MidDrag", 2, true, false, 0.5f}, Leave{"MidFlight", 3, false, true, 0.5f},
+                      Leave{"EarlyInTheWait", 8, false, false, 0.1f},
+                      Leave{"LateInTheWait", 8, false, false, 1.0f},
+                      Leave{"WhileTheHintShows", 1, false, false, GameController::IDLE_TIME + 0.5f, true}),
+    mj::testing::PrintedName());
 
 }  // namespace

@@ -12,11 +12,12 @@
 #include "audio/AudioSource.h"
 #include "core/Node.h"
 #include "core/SpriteRenderer.h"
-#include "game_fixture.h"
 #include "param_name.h"
+#include "scene_fixture.h"
 #include "scenes/gym/GymController.h"
 #include "scenes/gym/GymState.h"
 #include "shell/AstronautType.h"
+#include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
 #include "ui/Image.h"
 
@@ -26,26 +27,18 @@ namespace {
 
 constexpr const char* GYM = "States/Gym";
 constexpr const char* RUNNER = "States/Gym/Astronaut";
-constexpr const char* HOME = "UI/GymPage/HomeButton";
-constexpr float FADE = 1.2f;
 
-std::string Profile(int astronautType, bool effects = true) {
-    return std::string(R"({"isSFXEnabled":)") + (effects ? "true" : "false") +
-           R"(,"isMusicEnabled":true,"astronautType":)" + std::to_string(astronautType) +
-           R"(,"shipType":0,"moonColor":0,"playerColor":0})";
+// The profile as the game saves it, with the runner's animal and the effects switch.
+PlayerController Profile(AstronautType animal, bool effects = true) {
+    PlayerController profile;
+    profile.astronautType = animal;
+    profile.isSFXEnabled = effects;
+    return profile;
 }
 
-// The real gym, opened as --start does: the overlay clears 2.4 s after the start.
-class Gym : public mj::testing::GameFixture {
+// The real gym, opened as --start does: the overlay clears two fades after the start.
+class Gym : public mj::testing::SceneFixture<JourneyStop::Gym, GymController, GymPage> {
   protected:
-    void Enter(const std::string& profile = Profile(0), int width = 1024, int height = 768) {
-        Start(width, height, profile, JourneyStop::Gym);
-        Step(2 * FADE + 0.1f);
-        ASSERT_EQ(State(), "GymState");
-        ASSERT_TRUE(Controller().IsTouchAvailable());
-    }
-    GymController& Controller() { return *static_cast<GymController*>(States().CurrentController()); }
-    GymPage& Page() { return *Manager().uiManager->GetElement<GymPage>(); }
     AudioSource& Steps() { return *Manager().soundManager->sfxChannel; }
     float Bar() { return Page().ProgressBarFill().fillAmount; }
     float Rotation(const std::string& part) {
@@ -78,7 +71,7 @@ class Gym : public mj::testing::GameFixture {
 };
 
 TEST_F(Gym, TapsDuringTheFadeInAreIgnored) {
-    Start(1024, 768, Profile(0), JourneyStop::Gym);
+    Start(1024, 768, "", JourneyStop::Gym);
     Step(FADE + 0.3f);
     ASSERT_TRUE(Active(GYM)) << "the scene is already in view behind the clearing overlay";
     TapRunner(3);
@@ -93,7 +86,7 @@ TEST_F(Gym, TapsDuringTheFadeInAreIgnored) {
 }
 
 TEST_F(Gym, TheFirstTapStartsTheRunAndTheFootsteps) {
-    Enter();
+    Open();
     EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Idle");
     TapsInOneFrame(1);
     EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Run");
@@ -131,7 +124,7 @@ class GymTaps : public Gym, public ::testing::WithParamInterface<TapRun> {};
 
 TEST_P(GymTaps, EachTapAddsSpeedThenTwiceTheSpeedInDistance) {
     const TapRun& c = GetParam();
-    Enter();
+    Open();
     for (int taps : c.tapsPerFrame) TapsInOneFrame(taps);
     EXPECT_NEAR(Controller().CurrentDistance(), c.distance, 1e-3f);
     EXPECT_NEAR(SpeedBeforeEbb(), c.speed, 1e-3f);
@@ -151,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Gym, GymTaps,
                          mj::testing::PrintedName());
 
 TEST_F(Gym, WithoutTapsTheSpeedEbbsToJustUnderTheLeastAndStays) {
-    Enter();
+    Open();
     TapsInOneFrame(1);
     Step(1);
     EXPECT_NEAR(Controller().CurrentSpeed(), 2 - 31 * STEP, 1e-3f) << "one unit a second";
@@ -172,7 +165,7 @@ TEST_F(Gym, WithoutTapsTheSpeedEbbsToJustUnderTheLeastAndStays) {
 }
 
 TEST_F(Gym, TheFootstepsSinkByAStepEachFrameWhileTheSpeedEbbs) {
-    Enter();
+    Open();
     TapsInOneFrame(1);
     Step(1);
     EXPECT_NEAR(Steps().pitch, GymController::TAP_PITCH - 31 * GymController::PITCH_STEP, 1e-4f);
@@ -180,7 +173,7 @@ TEST_F(Gym, TheFootstepsSinkByAStepEachFrameWhileTheSpeedEbbs) {
 
 // The playback of the "Run" cycle scales with the speed: at 4 it goes eight times as fast as at 0.5.
 TEST_F(Gym, TheRunCycleFollowsTheSpeed) {
-    Enter();
+    Open();
     Animator& animator = Controller().RunnerAnimator();
     auto advance = [&](int frames) {
         float from = animator.NormalizedTime();
@@ -211,7 +204,7 @@ class GymGoal : public Gym, public ::testing::WithParamInterface<GoalCase> {};
 
 TEST_P(GymGoal, QuickTapsReachTheGoalAndTheDressingRoomFollowsASecondLater) {
     const GoalCase& c = GetParam();
-    Enter();
+    Open();
     TapRunner(c.taps - 1);
     EXPECT_FALSE(Controller().IsFinished());
     Press(*engine->NodeScreenPosition(RUNNER));  // the last tap's press
@@ -243,8 +236,40 @@ INSTANTIATE_TEST_SUITE_P(Gym, GymGoal,
                                            GoalCase{"TwentyTwoTapsReachTheGoal", 22, true}),
                          mj::testing::PrintedName());
 
+// The goal is a distance, not a number of taps: a child who lets the runner slow down between taps
+// needs about twice as many, each adding twice the speed it gives (the resting speed plus a tap's).
+TEST_F(Gym, SlowTapsReachTheGoalAtTheirOwnCountAndNotOneTapSooner) {
+    Open();
+    constexpr float GAP = 2;  // the speed ebbs from a tap's 2 to its rest in 1.5 s
+    TapRunner();
+    Step(GAP);
+    float rest = Controller().CurrentSpeed();
+    ASSERT_LT(rest, GymController::MIN_SPEED) << "the runner has slowed to its rest";
+    int needed = 1;
+    for (float distance = Controller().CurrentDistance(); distance < GymController::MAX_DISTANCE; ++needed)
+        distance += 2 * (rest + GymController::TAP_SPEED);
+    for (int tap = 2; tap < needed; ++tap) {
+        TapRunner();
+        ASSERT_FALSE(Controller().IsFinished()) << tap << " slow taps of the " << needed << " needed";
+        Step(GAP);
+    }
+    EXPECT_LT(Controller().CurrentDistance(), GymController::MAX_DISTANCE);
+    Step(8);
+    EXPECT_EQ(Switches("DressingState"), 0);
+    EXPECT_EQ(State(), "GymState");
+
+    auto at = engine->NodeScreenPosition(RUNNER);
+    ASSERT_TRUE(at);
+    Press(*at);  // the last tap's press
+    EXPECT_TRUE(Controller().IsFinished()) << needed << " slow taps reach the goal";
+    EXPECT_EQ(Controller().CurrentDistance(), GymController::MAX_DISTANCE);
+    Press(*at, PointerEvent::Kind::Up);
+    Step(GymController::NEXT_STATE_DELAY);
+    EXPECT_EQ(Switches("DressingState"), 1);
+}
+
 TEST_F(Gym, WithEffectsOffNoFootstepsPlayAndThePitchIsLeftAlone) {
-    Enter(Profile(0, false));
+    Open(1024, 768, Profile(AstronautType::Dog1, false));
     float pitch = Steps().pitch;
     TapRunner(22);
     Step(0.5f);
@@ -255,7 +280,7 @@ TEST_F(Gym, WithEffectsOffNoFootstepsPlayAndThePitchIsLeftAlone) {
 }
 
 TEST_F(Gym, TheIdleHintTapsOnTheRunner) {
-    Enter();
+    Open();
     Step(3.1f);
     ASSERT_EQ(Count({Ev("hint"), Field("kind", "click")}), 1);
     auto line = std::find_if(trace.begin(), trace.end(),
@@ -281,7 +306,7 @@ class GymLooks : public Gym, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(GymLooks, TheRunnerWearsTheSavedAnimalsHeadAndHands) {
     std::string chosen = AstronautTypeName(GetParam().type);
-    Enter(Profile(int(GetParam().type)));
+    Open(1024, 768, Profile(GetParam().type));
     Node& head = Find(std::string(RUNNER) + "/Head");
     ASSERT_EQ(head.ChildCount(), size_t(ASTRONAUT_TYPE_COUNT));
     for (const char* part : {"Head", "HandLeft/LowerHand/Brush", "HandRight/LowerHand/Brush"}) {
@@ -327,9 +352,9 @@ class GymHome : public Gym, public ::testing::WithParamInterface<HomeCase> {
 };
 
 TEST_P(GymHome, TheNextVisitStartsCleanAndTheGoalNeverSwitches) {
-    Enter();
+    Open();
     GetParam().before(*this);
-    Tap(HOME);
+    PressHome();
     Step(2 * FADE + 0.5f);
     ASSERT_EQ(State(), "MainMenuState");
     Step(2);
@@ -341,7 +366,7 @@ TEST_P(GymHome, TheNextVisitStartsCleanAndTheGoalNeverSwitches) {
     EXPECT_EQ(animator.NormalizedTime(), 0) << "put back at the start of the idle pose";
 
     States().SetState(JourneyStop::Gym);
-    Step(2 * FADE + 0.1f);
+    Step(SWITCH);
     ASSERT_EQ(State(), "GymState");
     EXPECT_EQ(Controller().RunnerAnimator().CurrentState(), "Idle");
     EXPECT_FLOAT_EQ(Rotation("LegRight"), 4) << "legs in the standing pose";
@@ -376,7 +401,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 class GymScreens : public Gym, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(GymScreens, TheRunnerStandsWholeAndBigInTheView) {
-    Enter(Profile(0), GetParam().width, GetParam().height);
+    Open(GetParam().width, GetParam().height);
     TapsInOneFrame(3);
     Rect view = engine->GetCamera().VisibleWorld();
     std::vector<SpriteRenderer*> sprites;

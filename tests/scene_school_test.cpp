@@ -10,6 +10,7 @@
 #include "school_fixture.h"
 #include "shell/InputComponent.h"
 #include "shell/PlayerController.h"
+#include "tween/Ease.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -78,9 +79,9 @@ TEST_F(School, OpensWithTheThreeCatsAndTheButtonsSlidIn) {
 TEST_F(School, ThePanelWaitsParkedUntilTheSchoolIsShown) {
     Start();
     EXPECT_FLOAT_EQ(Page().ButtonsParent().anchoredPosition.x, SchoolPage::BUTTONS_PARKED_X);
-    Step(2.5f);
+    Step(SWITCH);
     EnterFromMenu();
-    Step(1.2f + 0.5f);
+    Step(FADE + 0.5f);
     float x = Page().ButtonsParent().anchoredPosition.x;
     EXPECT_LT(x, SchoolPage::BUTTONS_PARKED_X) << "slides in while the overlay clears";
     EXPECT_GT(x, SchoolPage::BUTTONS_SHOWN_X);
@@ -151,6 +152,37 @@ INSTANTIATE_TEST_SUITE_P(Figures, SchoolChoice,
                                            FigureCase{"Monkey3", "Monkey", AstronautType::Monkey3}),
                          mj::testing::PrintedName());
 
+// The chosen figure grows and the others shrink over SCALE_TIME along the tweens' default ease, and
+// all stand exactly at their scale once it is over.
+TEST_F(School, TheFiguresScaleAlongTheEaseAndEndExactlyOnTheirScale) {
+    Open();
+    auto onTheCurve = [](int frame, float target) {
+        float progress = float(frame) * STEP / SchoolController::SCALE_TIME;
+        return 1 + (target - 1) * Evaluate(DEFAULT_EASE, progress);
+    };
+    const int lastFrame = int(SchoolController::SCALE_TIME / STEP + 0.5f);
+    TouchFigure("Cat2");  // chosen on the press, the first of the tap's two frames
+    int frame = 2;
+    for (int at : {3, 6, 9, 12, 15}) {
+        Step(float(at - frame) * STEP);
+        frame = at;
+        Vec3 chosen = Figure("Cat2").LocalScale(), other = Figure("Monkey3").LocalScale();
+        EXPECT_NEAR(chosen.x, onTheCurve(frame, SchoolController::SELECTED_SCALE), 1e-5f)
+            << "frame " << frame;
+        EXPECT_EQ(chosen.y, chosen.x) << "frame " << frame;
+        EXPECT_NEAR(other.x, onTheCurve(frame, SchoolController::OTHER_SCALE), 1e-5f) << "frame " << frame;
+    }
+    Step(float(lastFrame - 1 - frame) * STEP);
+    EXPECT_LT(Figure("Cat2").LocalScale().x, SchoolController::SELECTED_SCALE) << "a frame before the end";
+    EXPECT_GT(Figure("Monkey3").LocalScale().x, SchoolController::OTHER_SCALE);
+    for (float wait : {STEP, 0.5f}) {
+        Step(wait);
+        EXPECT_EQ(Figure("Cat2").LocalScale().x, SchoolController::SELECTED_SCALE);
+        EXPECT_EQ(Figure("Cat2").LocalScale().y, SchoolController::SELECTED_SCALE);
+        EXPECT_EQ(Figure("Monkey3").LocalScale().x, SchoolController::OTHER_SCALE);
+    }
+}
+
 TEST_F(School, ASecondTouchOnAnyFigureIsIgnored) {
     Open();
     TouchFigure("Cat2");
@@ -186,7 +218,7 @@ TEST_F(School, AnAnimalButtonAfterTheChoiceStillSwapsTheGroupAndKeepsTheChoice) 
 
 TEST_F(School, ATouchOnAFigureDuringTheFadeInCounts) {
     Start(1024, 768, "", JourneyStop::School);
-    Step(1.2f + 0.3f);
+    Step(FADE + 0.3f);
     ASSERT_GT(Manager().uiManager->Placeholder().color.a, 0.1f) << "the overlay is still clearing";
     TouchFigure("Cat1");
     EXPECT_EQ(Manager().playerController->astronautType, AstronautType::Cat1);
@@ -245,14 +277,24 @@ TEST_F(SchoolAfterHangar, APartOfTheHangarTouchedWhileItFadesOutChoosesNothing) 
     Node& part = Find("States/EngineeringHangar/Ship/Ship1/Parts/Nose");
     ASSERT_TRUE(part.ActiveInHierarchy());
     States().SetState(JourneyStop::School);
+    // The school is the run's second counted start: its advertisement would hold the game still,
+    // and the touch would land on the card instead of the hangar.
+    CloseAd();
     Step(0.3f);
+    float overlay = Manager().uiManager->Placeholder().color.a;
+    ASSERT_GT(overlay, 0) << "the hangar has begun to fade out";
+    ASSERT_LT(overlay, 1) << "and is still in view";
+    ASSERT_TRUE(part.ActiveInHierarchy());
     trace.clear();
+    Node* touched = nullptr;
+    Subscription seen = InputComponent::OnTouch.Subscribe([&](Node* node, Vec3, Vec3) { touched = node; });
     Vec3 at = engine->GetCamera().WorldToScreen(part.Position());
     Press({at.x, at.y});
     Press({at.x, at.y}, PointerEvent::Kind::Up);
-    Step(2.5f);
+    ASSERT_EQ(touched, &part) << "the touch reached the game's input on the hangar's part";
+    Step(SWITCH);
     ASSERT_EQ(State(), "SchoolState");
-    auto& school = *static_cast<SchoolController*>(States().CurrentController());
+    auto& school = CurrentController<SchoolController>(JourneyStop::School);
     EXPECT_TRUE(school.canClick);
     EXPECT_EQ(school.SelectedAstronaut(), nullptr);
     EXPECT_EQ(Count({Ev("save")}), 0);
@@ -261,9 +303,10 @@ TEST_F(SchoolAfterHangar, APartOfTheHangarTouchedWhileItFadesOutChoosesNothing) 
 // When the child leaves with the home button, and what was going on.
 struct LeaveCase {
     const char* name;
-    float afterOpaque;   // seconds from the school's opaque moment to the home press
-    const char* touch;   // a figure touched right after the opaque moment, or none
-    const char* button;  // an animal button pressed before leaving, or none
+    float afterOpaque;    // seconds from the school's opaque moment to the home press
+    const char* touch;    // a figure touched right after the opaque moment, or none
+    const char* button;   // an animal button pressed before leaving, or none
+    bool hintUp = false;  // the idle hint's hand shows when home is pressed
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) {
@@ -277,15 +320,17 @@ class SchoolLeftEarly : public School, public ::testing::WithParamInterface<Leav
 TEST_P(SchoolLeftEarly, TheNextVisitStartsClean) {
     const LeaveCase& c = GetParam();
     Start();
-    Step(2.5f);
+    Step(SWITCH);
     float restingArm = ArmAngle("Cat1");
     EnterFromMenu();
-    Step(1.25f);
+    Step(FADE + 0.05f);
     if (c.button) PressAnimal(c.button);
     if (c.touch) TouchFigure(c.touch);
     Step(c.afterOpaque);
-    Tap(HOME);
-    Step(3);
+    ASSERT_EQ(Active("Hand"), c.hintUp) << "the hint's hand when home is pressed";
+    PressHome();
+    EXPECT_FALSE(Active("Hand")) << "no hint hand over the school as it goes";
+    EXPECT_EQ(FramesWithTheHand(3), 0) << "nor while the menu comes in";
     ASSERT_EQ(State(), "MainMenuState");
     Step(3);
     EXPECT_EQ(Count({Ev("state"), Field("name", "GymState")}), 0);
@@ -294,7 +339,7 @@ TEST_P(SchoolLeftEarly, TheNextVisitStartsClean) {
     EnterFromMenu();
     Step(0.5f);
     CloseAd();  // the second counted start of the run
-    Step(1.25f);
+    Step(FADE + 0.05f);
     ASSERT_TRUE(Active(SCHOOL)) << "past the opaque moment";
     EXPECT_EQ(Shown(), CATS);
     for (int i = 0; i < ASTRONAUT_TYPE_COUNT; ++i) {
@@ -315,14 +360,18 @@ TEST_P(SchoolLeftEarly, TheNextVisitStartsClean) {
     EXPECT_EQ(Count({Ev("state"), Field("name", "GymState")}), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, SchoolLeftEarly,
-                         ::testing::Values(LeaveCase{"DuringTheFadeIn", 0.2f, nullptr, nullptr},
-                                           LeaveCase{"AfterAChoiceDuringTheFadeIn", 0.2f, "Cat2", nullptr},
-                                           LeaveCase{"MidPlay", 2.5f, nullptr, "Dog"},
-                                           LeaveCase{"MidWaveWhileTheButtonsSlide", 1.5f, "Monkey2",
-                                                     "Monkey"},
-                                           LeaveCase{"DuringTheDelayedSwitch", 2.6f, "Cat1", nullptr}),
-                         mj::testing::PrintedName());
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SchoolLeftEarly,
+    ::testing::Values(LeaveCase{"DuringTheFadeIn", 0.2f, nullptr, nullptr},
+                      LeaveCase{"AfterAChoiceDuringTheFadeIn", 0.2f, "Cat2", nullptr},
+                      LeaveCase{"MidPlay", 2.5f, nullptr, "Dog"},
+                      LeaveCase{"MidWaveWhileTheButtonsSlide", 1.5f, "Monkey2", "Monkey"},
+                      LeaveCase{"DuringTheDelayedSwitch", 2.6f, "Cat1", nullptr},
+                      // The idle count starts when the overlay has cleared, a fade after the opaque moment.
+                      LeaveCase{"WhileTheHintShows",
+                                BaseUIManager::FADE_DURATION + GameController::IDLE_TIME + 0.3f, nullptr,
+                                nullptr, true}),
+    mj::testing::PrintedName());
 
 TEST_F(School, TheHintTapsWhereAShownFigureStands) {
     Open();

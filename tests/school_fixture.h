@@ -7,7 +7,7 @@
 
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/SchoolPage.h"
-#include "game_fixture.h"
+#include "scene_fixture.h"
 #include "scenes/school/SchoolController.h"
 #include "scenes/school/SchoolState.h"
 #include "shell/AstronautType.h"
@@ -15,26 +15,11 @@
 namespace mj::testing {
 
 // The real school over the real content, opened directly or entered from the menu.
-class SchoolFixture : public GameFixture {
+class SchoolFixture : public SceneFixture<JourneyStop::School, SchoolController, SchoolPage> {
   protected:
     static constexpr const char* SCHOOL = "States/School";
     static constexpr const char* BUTTONS = "UI/SchoolPage/AstronautTypeSelect";
     static constexpr const char* HOME = "UI/SchoolPage/HomeButton";
-
-    // Opens the game in the school and waits until the scene has faded in.
-    void Open(int width = 1024, int height = 768) {
-        Start(width, height, "", JourneyStop::School);
-        Step(2.5f);
-        ASSERT_EQ(State(), "SchoolState");
-    }
-    // Switches from the menu, where the home button has been armed; the school then fades in.
-    void EnterFromMenu() {
-        States().SetState(JourneyStop::School);
-        ASSERT_EQ(State(), "SchoolState");
-    }
-
-    SchoolController& Controller() { return *static_cast<SchoolController*>(States().CurrentController()); }
-    SchoolPage& Page() { return *Manager().uiManager->GetElement<SchoolPage>(); }
 
     // "Cat2" -> "States/School/Cats/Cat2".
     static std::string FigurePath(const std::string& name) {
