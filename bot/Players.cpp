@@ -1,5 +1,6 @@
 #include "Players.h"
 
+#include "CommandPostPlayer.h"
 #include "DressingPlayer.h"
 #include "GymPlayer.h"
 #include "HangarPlayer.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& ra
     players.push_back(std::make_unique<SchoolPlayer>(engine, random));
     players.push_back(std::make_unique<GymPlayer>(engine, random));
     players.push_back(std::make_unique<DressingPlayer>(engine, random));
+    players.push_back(std::make_unique<CommandPostPlayer>(engine, random));
     return players;
 }
 

@@ -6,6 +6,14 @@
 
 namespace mj {
 
+void NamedPage::Update() {
+    if (_safeArea) _safeArea->CheckOnChangeScreenOrientation();
+}
+
+void NamedPage::KeepInSafeArea(Node& area) {
+    _safeArea = std::make_unique<SafeArea>(area);
+}
+
 void NamedPage::Show() {
     _page->SetActive(true);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "UI/SafeArea.h"
 #include "shell/IUiElement.h"
 #include "tween/VisitScope.h"
 #include "ui/UiTweens.h"
@@ -11,7 +14,8 @@ namespace mj {
 class NamedPage : public IUiElement {
   public:
     void Init(Node& page) override { _page = &page; }
-    void Update() override {}
+    // Refits the safe area, where the page keeps one.
+    void Update() override;
     void Show() override;
     void Hide() override;
     virtual const char* PageName() const = 0;
@@ -19,6 +23,8 @@ class NamedPage : public IUiElement {
 
   protected:
     VisitScope& Visit() { return _visit; }
+    // The page's buttons stay inside the screen's safe area (a notch never hides them).
+    void KeepInSafeArea(Node& area);
     // A widget's new tween replaces those its node runs, which end without completing.
     UiTweens ReplaceTweens(const Node& node);
 
@@ -26,6 +32,7 @@ class NamedPage : public IUiElement {
 
   private:
     VisitScope _visit;
+    std::unique_ptr<SafeArea> _safeArea;
 };
 
 }  // namespace mj

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/CommandPostPage.h"
+#include "scenes/command_post/CommandPostController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class CommandPostState : public StateOf<SceneController, CommandPostPage> {
+class CommandPostState : public StateOf<CommandPostController, CommandPostPage> {
   public:
     using StateOf::StateOf;
 };
