@@ -5,12 +5,12 @@
 #   bash tools/web.sh test       builds, then plays it in headless Chromium (web/test/play.mjs)
 #   bash tools/web.sh test-only  plays the site built before
 #   bash tools/web.sh fetch      only installs and downloads what the build and the test need
-# SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly once from Debian's source
-# packages into build-web/prefix, and kept outside the clone in
-# ${XDG_CACHE_HOME:-~/.cache}/moonjourney/web-libs/ (or MJ_WEB_CACHE) for the next clone, under a key
-# of their source versions, the compiler and the lines below that build them. The sound synthesiser and the native game (for the test's
-# reference screenshots) are built for this machine in build-web/host, or taken from an existing
-# native build: MJ_HOST_BUILD=build bash tools/web.sh test (tools/test.sh does this).
+# SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly from Debian's source packages
+# into build-web/prefix, and kept outside the clone for the next one, in
+# ${XDG_CACHE_HOME:-~/.cache}/moonjourney/web-libs/ (or MJ_WEB_CACHE), under a key of their source
+# versions, the compiler and the lines below that build them. The sound synthesiser and the native
+# game (for the test's reference screenshots) are built for this machine in build-web/host, or taken
+# from an existing native build: MJ_HOST_BUILD=build bash tools/web.sh test (tools/test.sh does this).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -58,23 +58,26 @@ LIBRARY_SOURCES=(libsdl2 freetype libsdl2-image libsdl2-ttf)
 
 source_dir() { find "$OUT/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 
-# source_dsc SOURCE-PACKAGE: the name and checksum of the .dsc that apt-get source would fetch,
-# read from apt's lists without downloading anything.
-source_dsc() {
-  local dsc
-  dsc=$(apt-get source --print-uris -qq "$1" | awk '$2 ~ /\.dsc$/ { print $2, $4 }')
-  if [ -z "$dsc" ]; then
-    echo "web: apt knows no source package $1; are Debian's source lists in /etc/apt/sources.list.d/?" >&2
-    exit 1
-  fi
-  echo "$dsc"
+# source_dscs SOURCE-PACKAGE...: the name and checksum of each .dsc that apt-get source would
+# fetch, read from apt's lists without downloading anything.
+source_dscs() {
+  local dscs package
+  dscs=$(apt-get source --print-uris -qq "$@" | awk '$2 ~ /\.dsc$/ { print $2, $4 }')
+  for package in "$@"; do
+    if ! grep -q "^${package}_" <<<"$dscs"; then
+      echo "web: apt knows no source package $package; are Debian's source lists in" \
+        "/etc/apt/sources.list.d/?" >&2
+      return 1
+    fi
+  done
+  echo "$dscs"
 }
 
 # fetch_source SOURCE-PACKAGE: unpacked once in build-web/src; an older version unpacked there is
 # replaced, so that what is built is what the cache key names.
 fetch_source() {
   local dsc
-  dsc=$(source_dsc "$1")
+  dsc=$(source_dscs "$1")
   dsc=${dsc%% *}
   mkdir -p "$OUT/src"
   [ -f "$OUT/src/$dsc" ] && [ -n "$(source_dir "$1")" ] && return 0
@@ -108,24 +111,22 @@ build_libraries() {
   build_library libsdl2-ttf sdl2ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
 }
 
-# What the built libraries depend on: each source package's exact .dsc, the compiler, and the
-# functions above that build them (their text holds every option), so that a change to any of them
-# builds again. Reading it downloads nothing.
-library_key() {
-  local package
-  for package in "${LIBRARY_SOURCES[@]}"; do
-    echo "source $package $(source_dsc "$package")"
-  done
-  echo "emcc $(emcc --version | sed -n 1p)"
-  echo "emscripten package $(dpkg-query -W -f='${Version}' emscripten)"
-  echo "clang $(emcc -v 2>&1 | awk '/clang version/ && !seen++')"
-  echo "toolchain $TOOLCHAIN"
-  echo "build steps $(declare -f cross_cmake build_library build_libraries | sha256sum | cut -c1-16)"
-}
-
-# Sets KEY (the text, kept in the prefix as .key) and ENTRY (its folder in the cache).
+# Sets KEY, what the built libraries depend on: each source package's exact .dsc, the compiler, and
+# the functions above that build them (their text holds every option), so that a change to any of
+# them builds again; and ENTRY, its folder in the cache. Reading it downloads nothing.
 find_key() {
-  KEY=$(library_key)
+  local dscs emcc_line package_version clang_line steps
+  dscs=$(source_dscs "${LIBRARY_SOURCES[@]}")
+  emcc_line=$(emcc --version | sed -n 1p)
+  package_version=$(dpkg-query -W -f='${Version}' emscripten)
+  clang_line=$(emcc -v 2>&1 | awk '/clang version/ && !seen++')
+  steps=$(declare -f cross_cmake build_library build_libraries | sha256sum | cut -c1-16)
+  if [ -z "$emcc_line" ] || [ -z "$clang_line" ]; then
+    echo "web: emcc does not tell its version" >&2
+    exit 1
+  fi
+  KEY=$(printf '%s\n' "$dscs" "$emcc_line" "emscripten package $package_version" "$clang_line" \
+    "toolchain $TOOLCHAIN" "build steps $steps")
   ENTRY=$CACHE/$(printf '%s\n' "$KEY" | sha256sum | cut -c1-16)
 }
 
@@ -134,7 +135,8 @@ find_key() {
 PREFIX_MARK=@MJ_WEB_PREFIX@
 replace_in_files() {
   local dir=$1 from=$2 to=$3
-  { grep -rlIZF -e "$from" "$dir" || true; } | FROM=$from TO=$to xargs -0 -r perl -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/g'
+  { grep -rlIZF -e "$from" "$dir" || true; } |
+    FROM=$from TO=$to xargs -0 -r perl -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/g'
 }
 
 prefix_current() { [ "$(cat "$PREFIX/.key" 2>/dev/null)" = "$KEY" ]; }
