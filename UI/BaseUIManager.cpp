@@ -10,7 +10,6 @@
 #include "runtime/Trace.h"
 #include "shell/ContentHolder.h"
 #include "shell/GameManager.h"
-#include "shell/HandHelper.h"
 #include "shell/StateController.h"
 #include "tween/TweenManager.h"
 #include "ui/Button.h"
@@ -122,8 +121,6 @@ TweenHandle BaseUIManager::FadeIn(std::function<void()> action) {
 void BaseUIManager::OnHomeClick() {
     if (!_canHomeDown) return;
     _canHomeDown = false;
-    // No hint may go on pointing into a scene the child has left.
-    GameManager::Instance->handHelper->HideHand();
     GameManager::Instance->stateController->SetState(JourneyStop::MainMenu);
 }
 

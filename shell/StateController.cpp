@@ -8,6 +8,7 @@
 #include "core/TexturePreparer.h"
 #include "runtime/Trace.h"
 #include "shell/GameManager.h"
+#include "shell/HandHelper.h"
 #include "shell/IUiManager.h"
 #include "shell/SoundManager.h"
 
@@ -24,6 +25,8 @@ void StateController::SetState(std::unique_ptr<IState> state) {
         int i = Platform().random->Range(0, int(_successSFX.size()));
         GameManager::Instance->soundManager->PlaySFX(_successSFX[size_t(i)]);
     }
+    // No hint may go on pointing into a scene that is being left.
+    if (HandHelper* hand = GameManager::Instance->handHelper.get()) hand->HideHand();
     if (_controller) {
         _controller->LockTimer();
         _leaving.push_back(std::move(_controller));

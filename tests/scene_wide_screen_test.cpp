@@ -6,9 +6,6 @@
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
-#include "scenes/dressing/DressingState.h"
-#include "scenes/gym/GymState.h"
-#include "scenes/school/SchoolState.h"
 
 using namespace mj;
 
@@ -57,6 +54,7 @@ const SceneEntry SCENES[] = {
     {"School", &WideScreen::GoTo<JourneyStop::School>},
     {"Gym", &WideScreen::GoTo<JourneyStop::Gym>},
     {"DressingRoom", &WideScreen::GoToDressingRoom},
+    {"CommandPost", &WideScreen::GoTo<JourneyStop::CommandPost>},
 };
 
 std::string SizeName(const ScreenSize& size) {

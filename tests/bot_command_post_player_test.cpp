@@ -1,0 +1,56 @@
+#include "UI/Elements/CommandPostPage.h"
+#include "bot/CommandPostPlayer.h"
+#include "core/Random.h"
+#include "param_name.h"
+#include "scene_fixture.h"
+#include "scenes/command_post/CommandPostController.h"
+
+using namespace mj;
+
+namespace {
+
+struct CourseRun {
+    unsigned seed;
+    int width, height;
+};
+void PrintTo(const CourseRun& r, std::ostream* os) {
+    *os << "Seed" << r.seed << "At" << r.width << "x" << r.height;
+}
+
+class BotCommandPostPlayer
+    : public mj::testing::SceneFixture<JourneyStop::CommandPost, CommandPostController, CommandPostPage>,
+      public ::testing::WithParamInterface<CourseRun> {
+  protected:
+    static constexpr float PLAY_SECONDS = 90;
+    static constexpr int PAUSE_FRAMES = 36;  // the bot's shortest pause between moves
+};
+
+}  // namespace
+
+// The player alone, a gesture at a time with a child's pause after each: it joins every dot,
+// lets go halfway now and then, and the cosmodrome follows.
+TEST_P(BotCommandPostPlayer, JoinsEveryDotAndReachesTheCosmodrome) {
+    const CourseRun& r = GetParam();
+    Open(r.width, r.height);
+    Random random(r.seed);
+    CommandPostPlayer player(*engine, random);
+    int gestures = 0;
+    float played = 0;
+    while (State() == "CommandPostState" && played < PLAY_SECONDS) {
+        auto gesture = player.NextGesture(0);
+        if (!gesture.empty()) ++gestures;
+        for (const PointerEvent& event : gesture) {
+            engine->QueuePointer(event);
+            engine->Frame(STEP);
+        }
+        Step(PAUSE_FRAMES * STEP);
+        played += float(gesture.size() + PAUSE_FRAMES) * STEP;
+    }
+    EXPECT_EQ(State(), "CosmodromeState");
+    EXPECT_GE(gestures, 5) << "one stroke a dot after the first, at least";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bot, BotCommandPostPlayer,
+                         ::testing::Values(CourseRun{1, 1024, 768}, CourseRun{2, 1024, 768}, CourseRun{3, 2400, 1080},
+                                           CourseRun{4, 1920, 1080}),
+                         mj::testing::PrintedName());
