@@ -39,6 +39,16 @@ Node& Require(const Node& parent, std::string_view path) {
     throw ContentError(message);
 }
 
+Node& RequireChild(const Node& node, size_t index, const std::string& what) {
+    if (index < node.ChildCount()) return *node.Child(index);
+    std::string message = "\"" + node.Path() + "\": needs " + what + " as its child " + std::to_string(index);
+    if (BindingCheck* check = BindingCheck::Active()) {
+        check->Record(node, message);
+        return check->StandIn(node.Path() + "/" + std::to_string(index));
+    }
+    throw ContentError(message);
+}
+
 void RequireState(const Animator& animator, const std::string& state) {
     const Node* node = animator.GetNode();
     if (!node) throw ContentError("an animator on no node");

@@ -17,6 +17,8 @@ class Animator;
 // Optional content is looked up with Find and checked for null where it is used.
 Node& Require(const Node& parent, std::string_view path);
 void RequireState(const Animator& animator, const std::string& state);
+// The child at index, for content that is found by its place ("the first child of the first child").
+Node& RequireChild(const Node& node, size_t index, const std::string& what);
 // Any other need of the content at node, such as a clip in a list or a number of children.
 void RequireThat(const Node& node, bool met, const std::string& message);
 

@@ -7,11 +7,9 @@ namespace mj {
 
 namespace {
 
-Node& Highlight(Node& dot) {
-    RequireThat(dot, dot.ChildCount() > 0, "needs its highlight as the first child of its first child");
-    Node& first = *dot.Child(0);
-    RequireThat(first, first.ChildCount() > 0, "needs the dot's highlight as its first child");
-    return *first.Child(0);
+// The first child of the dot's first child.
+Node& Highlight(const Node& dot) {
+    return RequireChild(RequireChild(dot, 0, "its glow"), 0, "the dot's highlight");
 }
 
 }  // namespace
