@@ -33,6 +33,7 @@ constexpr std::array<Vec2, 7> LEFT_FILL_PATH{{{-1.15f, 2.69f},
 std::vector<Vec3> FillPath(PipeType type) {
     float side = type == PipeType::PipeLeft ? 1.0f : -1.0f;
     std::vector<Vec3> path;
+    path.reserve(LEFT_FILL_PATH.size());
     for (Vec2 p : LEFT_FILL_PATH) path.push_back({p.x * side, p.y, 0});
     return path;
 }

@@ -23,8 +23,8 @@ class Pipe {
     static constexpr float TANK_FILL_ANIMATION_TIME = 1.75f;
 
     // sound: where the fill is heard; none plays silently.
-    Pipe(Node& node, PipeType pipeType, Node& pipeHolder, Tank tank, SoundManager* sound = nullptr);
-    Pipe(Node& node, PipeType pipeType, Node& pipeHolder, SoundManager* sound = nullptr);
+    Pipe(Node& hose, PipeType pipeType, Node& pipeHolder, Tank tank, SoundManager* sound = nullptr);
+    Pipe(Node& hose, PipeType pipeType, Node& pipeHolder, SoundManager* sound = nullptr);
     ~Pipe();
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;

@@ -7,7 +7,7 @@
 namespace mj {
 
 StarField::StarField(Node& stars, float flashTime) : _flashTime(flashTime) {
-    for (auto& star : stars.Children()) _starList.push_back(std::make_unique<Star>(*star));
+    for (const auto& star : stars.Children()) _starList.push_back(std::make_unique<Star>(*star));
 }
 
 void StarField::Update(float deltaTime) {

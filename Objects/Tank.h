@@ -11,7 +11,7 @@ class SpriteRenderer;
 // flows and, where the scene has one, smoke let out when the hose is taken away.
 class Tank {
   public:
-    Tank(Node& node, Node& fuelDot, ParticleEmitter* smoke = nullptr);
+    Tank(Node& marker, Node& fuelDot, ParticleEmitter* smoke = nullptr);
 
     void SetFuelDotOrder(int orderIndex);
 

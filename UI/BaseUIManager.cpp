@@ -22,7 +22,7 @@ namespace {
 void TracePage(const IUiElement& page) {
     if (Trace* t = Platform().trace) {
         std::string name = typeid(page).name();
-        if (auto* named = dynamic_cast<const NamedPage*>(&page)) name = named->PageName();
+        if (const auto* named = dynamic_cast<const NamedPage*>(&page)) name = named->PageName();
         t->Emit(TraceRecord("page").Add("name", name));
     }
 }
@@ -30,7 +30,7 @@ void TracePage(const IUiElement& page) {
 }  // namespace
 
 std::unique_ptr<IUiElement> BaseUIManager::CreatePage(const std::string& key) const {
-    for (auto& step : _journey)
+    for (const auto& step : _journey)
         if (key == StaticHolder::UI_ASSEMBLY + std::string(step.page)) return step.makePage();
     return nullptr;
 }
@@ -40,7 +40,7 @@ BaseUIManager::BaseUIManager(JourneyTable journey) : _journey(journey) {
     _inputComponent = &Require(root, "InputComponent");
     _inputComponent->SetActive(false);
     _placeholder = &RequireComponent<Image>(Require(root, "FadePlaceholder"), true);
-    for (auto& child : root.Children()) {
+    for (const auto& child : root.Children()) {
         if (child->tag != StaticHolder::UI_TAG) continue;
         auto page = CreatePage(StaticHolder::UI_ASSEMBLY + child->name);
         RequireThat(*child, page != nullptr, "is tagged as a page, but no page has that name");
@@ -51,7 +51,7 @@ BaseUIManager::BaseUIManager(JourneyTable journey) : _journey(journey) {
         if (child->name != StepOf(_journey, JourneyStop::MainMenu).page) WireHomeButton(*child);
     }
     // Every stop needs its page; the scene would be stuck behind the fade without it.
-    for (auto& step : _journey) {
+    for (const auto& step : _journey) {
         Node& node = Require(root, step.page);
         RequireThat(node, node.tag == StaticHolder::UI_TAG, "is a page, but not tagged \"UiElement\"");
     }

@@ -50,7 +50,7 @@ class BaseUIManager : public IUiManager {
     }
     template <class T>
     T* GetElement() const {
-        for (auto& e : elementsList)
+        for (const auto& e : elementsList)
             if (auto* t = dynamic_cast<T*>(e.get())) return t;
         return nullptr;
     }

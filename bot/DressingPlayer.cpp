@@ -38,7 +38,7 @@ std::vector<Node*> DressingPlayer::WaitingPieces(Node& room) const {
     std::vector<Node*> waiting;
     Node* clothes = room.Find("Clothes");
     if (!clothes) return waiting;
-    for (auto& piece : clothes->Children()) {
+    for (const auto& piece : clothes->Children()) {
         Node* outline = room.Find("Contour/" + piece->name);
         if (piece->ActiveSelf() && piece->layer != Physics2D::IGNORE_TOUCH_LAYER && outline &&
             outline->ActiveSelf())
@@ -50,7 +50,7 @@ std::vector<Node*> DressingPlayer::WaitingPieces(Node& room) const {
 Node* DressingPlayer::OtherOutline(Node& room, const Node& piece) const {
     Node* outlines = room.Find("Contour");
     std::vector<Node*> others;
-    for (auto& outline : outlines->Children())
+    for (const auto& outline : outlines->Children())
         if (outline->name != piece.name && outline->ActiveSelf()) others.push_back(outline.get());
     if (others.empty()) return nullptr;
     return others[size_t(_random.Range(0, int(others.size())))];

@@ -80,7 +80,7 @@ std::vector<PointerEvent> HangarPlayer::Drag(Node& part, Vec2 to) {
 Node* HangarPlayer::ShownShip() const {
     Node* ships = _engine.GetScene().Root().Find(std::string(HANGAR) + "/Ship");
     if (!ships || !ships->ActiveInHierarchy()) return nullptr;
-    for (auto& ship : ships->Children())
+    for (const auto& ship : ships->Children())
         if (ship->ActiveSelf()) return ship.get();
     return nullptr;
 }
@@ -88,7 +88,7 @@ Node* HangarPlayer::ShownShip() const {
 Node* HangarPlayer::OfferedOutline(Node& ship) const {
     Node* outlines = ship.Find("Countour");
     if (!outlines) return nullptr;
-    for (auto& outline : outlines->Children())
+    for (const auto& outline : outlines->Children())
         if (outline->ActiveSelf()) return outline.get();
     return nullptr;
 }
@@ -105,7 +105,7 @@ Node* HangarPlayer::WrongPart(Node& ship, const Node& outline) const {
     Node* parts = ship.Find("Parts");
     if (!parts) return nullptr;
     std::vector<Node*> candidates;
-    for (auto& part : parts->Children())
+    for (const auto& part : parts->Children())
         if (part->name != outline.name && part->layer != Physics2D::IGNORE_TOUCH_LAYER)
             candidates.push_back(part.get());
     if (candidates.empty()) return nullptr;

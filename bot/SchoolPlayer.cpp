@@ -40,7 +40,7 @@ std::vector<Node*> SchoolPlayer::ShownFigures() const {
     if (!school || !school->ActiveInHierarchy()) return shown;
     for (const char* group : GROUPS)
         if (Node* figures = school->Find(group))
-            for (auto& figure : figures->Children())
+            for (const auto& figure : figures->Children())
                 if (figure->ActiveSelf()) shown.push_back(figure.get());
     return shown;
 }

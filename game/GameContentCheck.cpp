@@ -29,7 +29,7 @@ std::vector<std::string> CheckGameContent(AdsService* ads) {
     std::unique_ptr<GameAssembly> game;
     Attempt(check, [&] { game = std::make_unique<GameAssembly>(ads); });
     if (game)
-        for (auto& step : Journey()) Attempt(check, [&] { step.makeState(step); });
+        for (const auto& step : Journey()) Attempt(check, [&] { step.makeState(step); });
     game.reset();
     return check.Missing();
 }

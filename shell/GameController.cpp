@@ -141,7 +141,7 @@ void GameController::ReloadMoon() {
 void GameController::ReloadShip() {
     Node* ship = _state->Find("Ship");
     if (!ship) return;
-    for (auto& child : ship->Children()) child->SetActive(child->name == _shipName);
+    for (const auto& child : ship->Children()) child->SetActive(child->name == _shipName);
 }
 
 void GameController::KillTweens(Node& node) {

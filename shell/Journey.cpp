@@ -5,13 +5,13 @@
 namespace mj {
 
 const JourneyStep& StepOf(JourneyTable journey, JourneyStop stop) {
-    for (auto& step : journey)
+    for (const auto& step : journey)
         if (step.stop == stop) return step;
     throw std::logic_error("the journey has no row for stop " + std::to_string(int(stop)));
 }
 
 const JourneyStep* FindStep(JourneyTable journey, std::string_view stateName) {
-    for (auto& step : journey)
+    for (const auto& step : journey)
         if (stateName == step.state) return &step;
     return nullptr;
 }
@@ -24,7 +24,7 @@ JourneyStop NextStop(JourneyTable journey, JourneyStop stop) {
 
 std::string StateNames(JourneyTable journey) {
     std::string names;
-    for (auto& step : journey) names += (names.empty() ? "" : ", ") + std::string(step.state);
+    for (const auto& step : journey) names += (names.empty() ? "" : ", ") + std::string(step.state);
     return names;
 }
 

@@ -10,7 +10,7 @@ namespace mj {
 namespace {
 
 constexpr Color Rgba(int r, int g, int b, int a) {
-    return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+    return {float(r) / 255.f, float(g) / 255.f, float(b) / 255.f, float(a) / 255.f};
 }
 
 // An integer member inside [0, count), or nothing.

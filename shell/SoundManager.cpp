@@ -36,7 +36,7 @@ SoundManager::SoundManager(Node& node) {
         std::string name = i < size_t(SFX_TYPE_COUNT) ? SFXTypeName(SFXType(i)) : std::string("Music");
         RequireThat(node, clips[i] != nullptr, "no clip \"" + name + "\"");
     }
-    SFX.assign(clips.begin(), clips.begin() + std::min<size_t>(clips.size(), SFX_TYPE_COUNT));
+    SFX.assign(clips.begin(), clips.begin() + std::ptrdiff_t(std::min<size_t>(clips.size(), SFX_TYPE_COUNT)));
     if (clips.size() > size_t(SFX_TYPE_COUNT)) music = clips[SFX_TYPE_COUNT];
 }
 

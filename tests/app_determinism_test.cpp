@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(App, Determinism,
                          ::testing::Values(RunCase{"AutoplaySeed3At1024x768", true, 3, "1024x768"},
                                            RunCase{"AutoplaySeed8At2400x1080", true, 8, "2400x1080"},
                                            RunCase{"HangarScriptSeed4At1024x768", false, 4, "1024x768"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Equal traces prove nothing if the seed is never used.
 TEST(DeterminismSeed, AnotherSeedGivesTheBotAnotherRun) {

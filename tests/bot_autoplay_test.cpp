@@ -36,7 +36,7 @@ TEST_P(BotAutoplay, LeavesTheScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, BotAutoplay, ::testing::ValuesIn(Journey()),
-                         [](const auto& info) { return std::string(info.param.state); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.state); });
 
 class BotPlayers : public mj::testing::GameFixture {};
 

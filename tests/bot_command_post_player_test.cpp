@@ -51,6 +51,6 @@ TEST_P(BotCommandPostPlayer, JoinsEveryDotAndReachesTheCosmodrome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, BotCommandPostPlayer,
-                         ::testing::Values(CourseRun{1, 1024, 768}, CourseRun{2, 1024, 768}, CourseRun{3, 2400, 1080},
-                                           CourseRun{4, 1920, 1080}),
+                         ::testing::Values(CourseRun{1, 1024, 768}, CourseRun{2, 1024, 768},
+                                           CourseRun{3, 2400, 1080}, CourseRun{4, 1920, 1080}),
                          mj::testing::PrintedName());

@@ -67,7 +67,7 @@ TEST_P(BotGymPlayer, TapsAtAChildsPaceAndReachesTheDressingRoom) {
 INSTANTIATE_TEST_SUITE_P(Bot, BotGymPlayer,
                          ::testing::Values(GymRun{"Seed1", 1, 1024, 768}, GymRun{"Seed2", 2, 1024, 768},
                                            GymRun{"Seed3", 3, 1024, 768}, GymRun{"Seed4Wide", 4, 2400, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Over a few trips the child rests long enough, now and then, for the hint hand to show.
 TEST_F(BotGym, NowAndThenRestsLongEnoughForTheHint) {

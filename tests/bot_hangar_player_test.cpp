@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Bot, BotHangarPlayer,
                                            JourneyCase{"Journey5Rocket6", 5, 1024, 768},
                                            JourneyCase{"Journey7Rocket2", 7, 1024, 768},
                                            JourneyCase{"Journey4Rocket5Wide", 4, 2400, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

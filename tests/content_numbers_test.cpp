@@ -90,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
             "AnimatorLengthBeyondFloat",
             R"({"name": "B", "components": [{"type": "animator", "states": {"S": {"length": 1e39}}}]})",
             "the number 1e+39 is out of range"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
 }  // namespace

@@ -150,6 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
         PrefabError{
             "PrefabNodeLeftIncomplete", Use(R"({"prefab": "objects/rocket.json"})"),
             R"(assets/scene/objects/rocket.json: Hangar/Ship/Rocket/Tank: a "sprite" component needs "sprite")"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_P(JsonLayoutTest, LaysOutAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, JsonLayoutTest, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A flat object that would pass the line width breaks, and its items are placed under the key.
 TEST(JsonLayout, AFlatObjectTooWideForItsLineBreaks) {

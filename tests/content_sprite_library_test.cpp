@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSprite{"HugePng", "Wide.png", PngHeader(9000, 10),
                       "9000x10 px is larger than 8192 px on a side"},
         DamagedSprite{"NotAPng", "Bad.png", "GIF89a", "not a readable PNG"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
 TEST(ContentSpriteLibrary, TheLargestAllowedSideLoads) {
     mj::testing::TempAssets assets;

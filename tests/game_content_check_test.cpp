@@ -128,6 +128,6 @@ TEST_P(BrokenContent, TheCheckAndTheGameBothNameTheMissingNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, BrokenContent, ::testing::ValuesIn(BROKEN),
-                         [](const ::testing::TestParamInfo<Broken>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Broken>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });

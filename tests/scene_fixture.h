@@ -42,7 +42,7 @@ class SceneFixture : public GameFixture {
 
     ControllerType& Controller() { return CurrentController<ControllerType>(STOP); }
     PageType& Page() {
-        auto* page = Manager().uiManager->GetElement<PageType>();
+        auto* page = Manager().uiManager->template GetElement<PageType>();
         if (!page) throw std::runtime_error(std::string("the game has no ") + Row().page);
         return *page;
     }

@@ -98,7 +98,7 @@ TEST_P(WideScreen, TheBackgroundCoversTheWholeView) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WideScreen,
                          ::testing::Combine(::testing::ValuesIn(SCENES), ::testing::ValuesIn(SIZES)),
-                         [](const ::testing::TestParamInfo<WideScreen::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).node) + "_" +
-                                    SizeName(std::get<1>(info.param));
+                         [](const ::testing::TestParamInfo<WideScreen::ParamType>& caseInfo) {
+                             return std::string(std::get<0>(caseInfo.param).node) + "_" +
+                                    SizeName(std::get<1>(caseInfo.param));
                          });

@@ -54,7 +54,9 @@ TEST_P(JourneyStart, EachStopStartsAsIfTheSceneBeforeHadSwitchedToIt) {
     bool menu = step.stop == JourneyStop::MainMenu;
     EXPECT_EQ(Count({Ev("sfx"), "Success"}), menu ? 0 : 1);
     EXPECT_STREQ(States().CurrentController()->Name(), step.controller);
-    EXPECT_EQ(States().CurrentState()->GetPage(), std::type_index(typeid(*step.makePage())));
+    auto made = step.makePage();
+    const auto& expectedPage = *made;
+    EXPECT_EQ(States().CurrentState()->GetPage(), std::type_index(typeid(expectedPage)));
     Step(1.3f);
     EXPECT_TRUE(Active(std::string("UI/") + step.page));
     EXPECT_TRUE(Active(std::string("States/") + step.sceneNode));

@@ -4,8 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -33,7 +33,9 @@ void Checker(SDL_Surface* sheet) {
         for (int x = 0; x < sheet->w; x += 16) {
             SDL_Rect r{x, y, 16, 16};
             bool dark = ((x / 16) + (y / 16)) % 2;
-            SDL_FillRect(sheet, &r, dark ? SDL_MapRGB(sheet->format, 90, 90, 110) : SDL_MapRGB(sheet->format, 130, 130, 150));
+            SDL_FillRect(
+                sheet, &r,
+                dark ? SDL_MapRGB(sheet->format, 90, 90, 110) : SDL_MapRGB(sheet->format, 130, 130, 150));
         }
 }
 

@@ -65,6 +65,7 @@ finish_background() {
 
 phase "layering" bash tools/check-layers.sh
 phase "packages" bash tools/install-deps.sh
+phase "formatting" bash tools/check-format.sh
 # Without root the downloads may ask for a password, so they come first, in the foreground.
 if [ "$(id -u)" -eq 0 ]; then
   start_background "$logs/web-fetch.log" bash tools/web.sh fetch
@@ -74,6 +75,7 @@ else
 fi
 phase "native build" bash tools/build.sh
 phase "native tests" ctest --test-dir build --output-on-failure -j"$(nproc)"
+phase "clang-tidy" bash tools/tidy.sh
 phase "sanitized build and tests" bash tools/sanitize.sh tests
 [ -z "${fetch:-}" ] || phase "site downloads (fetched beside)" finish_background "$fetch" "$logs/web-fetch.log"
 start_background "$logs/sanitized-autoplay.log" bash tools/sanitize.sh autoplay

@@ -227,7 +227,7 @@ void UpdateAnimators(Node& root, float deltaTime) {
     std::vector<Animator*> animators;
     root.Visit([&](Node& n) {
         if (!n.ActiveSelf()) return false;
-        for (auto& c : n.Components())
+        for (const auto& c : n.Components())
             if (auto* a = dynamic_cast<Animator*>(c.get()); a && a->enabled) animators.push_back(a);
         return true;
     });

@@ -23,10 +23,10 @@ class Animator : public Component {
     Event<const std::string&> onEvent;
 
     void AddState(const std::string& name, ClipRef clip);
-    bool HasState(const std::string& name) const { return _states.count(name) > 0; }
+    bool HasState(const std::string& name) const { return _states.contains(name); }
 
     // Starts the state from time 0 and poses it at once; false (and nothing changes) if unknown.
-    bool Play(const std::string& state);
+    bool Play(const std::string& name);
     const std::string& CurrentState() const { return _current; }
     bool IsPlaying() const { return _playing; }
     float NormalizedTime() const;

@@ -39,7 +39,7 @@ float AudioLimiter::Frame(float need) {
 
 void AudioLimiter::Process(float* stereo, int frames) {
     for (int f = 0; f < frames; ++f) {
-        float* s = stereo + 2 * f;
+        float* s = stereo + size_t(f) * 2;
         float peak = std::max(std::fabs(s[0]), std::fabs(s[1]));
         float need = peak > CEILING ? CEILING / peak : 1.f;
         if (!(need > 0)) need = 0;  // a broken sample (NaN, infinity) silences rather than spreads

@@ -28,7 +28,7 @@ class AudioLimiter {
 
     std::array<float, WINDOW> _need{};    // gain each incoming frame needs
     std::array<int64_t, WINDOW> _lows{};  // lowest need over the window ahead, fixed point
-    std::array<float, 2 * LOOKAHEAD> _delay{};
+    std::array<float, std::size_t(LOOKAHEAD) * 2> _delay{};
     int _at = 0;
     int64_t _lowSum = 0;
     float _gain = 1;

@@ -34,8 +34,8 @@ void AudioMixer::Render(float* interleavedStereo, int frames) {
     float master = std::clamp(masterVolume, 0.f, 1.f);
     for (int f = 0; f < audible; ++f) {
         float g = master * _fade.Next(step);
-        interleavedStereo[2 * f] *= g;
-        interleavedStereo[2 * f + 1] *= g;
+        interleavedStereo[size_t(f) * 2] *= g;
+        interleavedStereo[size_t(f) * 2 + 1] *= g;
     }
     if (audible < frames) _fade.value = _fade.target;
     if (limit) _limiter.Process(interleavedStereo, frames);

@@ -25,8 +25,8 @@ int AudioRing::Write(const float* stereo, int frames) {
     int n = std::clamp(frames, 0, capacity - _level);
     for (int f = 0; f < n; ++f) {
         size_t at = size_t((_read + _level + f) % capacity) * 2;
-        _frames[at] = stereo[2 * f];
-        _frames[at + 1] = stereo[2 * f + 1];
+        _frames[at] = stereo[size_t(f) * 2];
+        _frames[at + 1] = stereo[size_t(f) * 2 + 1];
     }
     _level += n;
     _started = _started || n > 0;
@@ -38,7 +38,7 @@ void AudioRing::Read(float* stereo, int frames) {
     int capacity = Capacity();
     int missing = 0;
     for (int f = 0; f < frames; ++f) {
-        float* out = stereo + 2 * f;
+        float* out = stereo + size_t(f) * 2;
         _gain = Toward(_gain, _paused ? 0.f : 1.f);
         if (_paused && _gain <= 0) {
             out[0] = out[1] = 0;  // paused: what is waiting stays for the resume

@@ -43,8 +43,8 @@ bool AudioVoice::MixInto(float* stereo, int frames, double step, float gain, boo
         Frame(_position, loop, left, right);
         float fade = _fade.Next(fadeStep);
         float fg = g * std::min(fade, outer.Next(fadeStep));  // the lower glide leads, never both at once
-        stereo[2 * f] += left * fg;
-        stereo[2 * f + 1] += right * fg;
+        stereo[size_t(f) * 2] += left * fg;
+        stereo[size_t(f) * 2 + 1] += right * fg;
         _position += step;
     }
     if (_fade.Silent()) return false;

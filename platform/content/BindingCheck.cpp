@@ -36,7 +36,7 @@ Node& BindingCheck::StandIn(std::string path) {
 
 bool BindingCheck::IsStandIn(const Node& node) const {
     for (const Node* n = &node; n; n = n->Parent())
-        for (auto& s : _standIns)
+        for (const auto& s : _standIns)
             if (s.get() == n) return true;
     return false;
 }

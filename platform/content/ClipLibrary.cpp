@@ -17,7 +17,7 @@ ClipLibrary::ClipLibrary(const std::vector<std::string>& directories) {
         std::error_code error;
         if (!fs::is_directory(directory, error)) continue;
         std::vector<std::string> found;
-        for (auto& entry : fs::recursive_directory_iterator(directory))
+        for (const auto& entry : fs::recursive_directory_iterator(directory))
             if (entry.is_regular_file() && entry.path().extension() == ".wav")
                 found.push_back(entry.path().string());
         std::sort(found.begin(), found.end());
@@ -49,7 +49,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
 
 std::vector<std::string> ClipLibrary::Names() const {
     std::vector<std::string> names;
-    for (auto& [name, path] : _paths) names.push_back(name);
+    for (const auto& [name, path] : _paths) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }

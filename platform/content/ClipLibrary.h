@@ -19,7 +19,7 @@ class ClipLibrary {
     // Several folders, scanned in order (the authored clips and the ones made at build time).
     explicit ClipLibrary(const std::vector<std::string>& directories);
 
-    bool Has(std::string_view name) const { return _paths.count(std::string(name)) != 0; }
+    bool Has(std::string_view name) const { return _paths.contains(std::string(name)); }
     // nullptr when there is no such clip; ContentError when the file cannot be decoded.
     std::shared_ptr<const AudioClip> Get(std::string_view name);
     std::vector<std::string> Names() const;  // sorted

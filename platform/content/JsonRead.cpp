@@ -61,7 +61,7 @@ Vec3 Vector(const nlohmann::json& j, const char* key, Vec3 fallback, LoadContext
     const auto* v = Get(j, key);
     if (!v) return fallback;
     if (!v->is_array() || v->size() < 2 || v->size() > 3) ctx.Fail(Expect(key, "[x, y] or [x, y, z]"));
-    for (auto& e : *v)
+    for (const auto& e : *v)
         if (!e.is_number()) ctx.Fail(Expect(key, "a list of numbers"));
     return {Number((*v)[0], ctx), Number((*v)[1], ctx), v->size() == 3 ? Number((*v)[2], ctx) : fallback.z};
 }
@@ -79,8 +79,8 @@ Color ParseColor(const nlohmann::json& v, LoadContext& ctx) {
         unsigned long bits = std::strtoul(s.c_str() + 1, &end, 16);
         if (*end != '\0') ctx.Fail("colour \"" + s + "\" is not hexadecimal");
         if (s.size() == 7) bits = (bits << 8) | 0xFF;
-        return {((bits >> 24) & 0xFF) / 255.f, ((bits >> 16) & 0xFF) / 255.f, ((bits >> 8) & 0xFF) / 255.f,
-                (bits & 0xFF) / 255.f};
+        return {float((bits >> 24) & 0xFF) / 255.f, float((bits >> 16) & 0xFF) / 255.f,
+                float((bits >> 8) & 0xFF) / 255.f, float(bits & 0xFF) / 255.f};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};

@@ -36,7 +36,7 @@ json* NodeAt(json& root, const std::string& path) {
 
 void OverrideComponents(json& node, const std::string& path, const json& changes, LoadContext& ctx) {
     if (!changes.is_array()) ctx.Fail("override \"" + path + "\": \"components\" must be a list");
-    for (auto& change : changes) {
+    for (const auto& change : changes) {
         std::string type = change.is_object() ? change.value("type", std::string()) : std::string();
         if (type.empty()) ctx.Fail("override \"" + path + "\": each component needs its \"type\"");
         json* target = nullptr;
@@ -45,7 +45,7 @@ void OverrideComponents(json& node, const std::string& path, const json& changes
                 if (!target && component.is_object() && component.value("type", "") == type)
                     target = &component;
         if (!target) ctx.Fail("override \"" + path + "\": the node has no \"" + type + "\" component");
-        for (auto& field : change.items()) (*target)[field.key()] = field.value();
+        for (const auto& field : change.items()) (*target)[field.key()] = field.value();
     }
 }
 
@@ -53,13 +53,13 @@ void OverrideComponents(json& node, const std::string& path, const json& changes
 
 void ApplyPrefabOverrides(json& node, const json& overrides, LoadContext& ctx) {
     if (!overrides.is_object()) ctx.Fail("\"overrides\" must map node paths to changes");
-    for (auto& [path, changes] : overrides.items()) {
+    for (const auto& [path, changes] : overrides.items()) {
         json* target = NodeAt(node, path);
         if (!target) ctx.Fail("override \"" + path + "\" names no node of the prefab");
         if (!changes.is_object()) ctx.Fail("override \"" + path + "\" must be an object of node keys");
         CheckKeys(changes, {"active", "tag", "layer", "position", "rotation", "scale", "components"}, ctx,
                   "override key");
-        for (auto& [key, value] : changes.items()) {
+        for (const auto& [key, value] : changes.items()) {
             if (key == "components")
                 OverrideComponents(*target, path, value, ctx);
             else

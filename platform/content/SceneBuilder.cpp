@@ -36,7 +36,7 @@ std::string Normal(const std::string& file) {
 
 std::string Chain(const std::vector<std::string>& files, const std::string& last) {
     std::string chain;
-    for (auto& f : files) chain += f + " -> ";
+    for (const auto& f : files) chain += f + " -> ";
     return chain + last;
 }
 
@@ -130,7 +130,7 @@ json SceneBuilder::ParseFile(const std::string& file) {
 
 std::vector<Node*> SceneBuilder::BuildList(const json& list, Node& parent) {
     std::vector<Node*> built;
-    for (auto& entry : list) {
+    for (const auto& entry : list) {
         auto nodes = BuildEntry(entry, parent);
         built.insert(built.end(), nodes.begin(), nodes.end());
     }
@@ -225,7 +225,7 @@ std::vector<Node*> SceneBuilder::BuildPrefab(const json& data, const json& node,
     _slotFills.push_back({&fills, usingFiles, {}});
     std::vector<Node*> built = BuildList(json::array({instance}), parent);
     std::vector<std::string> used = _slotFills.back().used;
-    for (auto& [name, list] : fills.items()) {
+    for (const auto& [name, list] : fills.items()) {
         if (std::find(used.begin(), used.end(), name) != used.end()) continue;
         _files = usingFiles;
         Fail("prefab \"" + file + "\" has no slot \"" + name + "\"");
@@ -279,7 +279,7 @@ void SceneBuilder::ReadComponents(Node& node, const json& data) {
     auto list = data.find("components");
     if (list == data.end()) return;
     if (!list->is_array()) Fail("\"components\" must be a list");
-    for (auto& component : *list) {
+    for (const auto& component : *list) {
         if (!component.is_object()) Fail("a component must be an object with a \"type\"");
         std::string type = json_read::String(component, "type", "", *this);
         if (type.empty()) Fail("a component needs a \"type\"");

@@ -20,7 +20,7 @@ std::vector<std::string> ImageFiles(const std::string& directory) {
     std::vector<std::string> files;
     std::error_code error;
     if (!fs::is_directory(directory, error)) return files;
-    for (auto& entry : fs::recursive_directory_iterator(directory)) {
+    for (const auto& entry : fs::recursive_directory_iterator(directory)) {
         if (!entry.is_regular_file()) continue;
         auto ext = entry.path().extension().string();
         if (ext == ".svg" || ext == ".png") files.push_back(entry.path().string());
@@ -66,7 +66,7 @@ SpriteRef SpriteLibrary::Get(std::string_view name) const {
 
 std::vector<std::string> SpriteLibrary::Names() const {
     std::vector<std::string> names;
-    for (auto& [name, sprite] : _sprites) names.push_back(name);
+    for (const auto& [name, sprite] : _sprites) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -123,7 +123,7 @@ Node* Node::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (segment.empty()) continue;
         const Node* next = nullptr;
-        for (auto& ch : current->_children)
+        for (const auto& ch : current->_children)
             if (ch->name == segment) {
                 next = ch.get();
                 break;
@@ -135,7 +135,7 @@ Node* Node::Find(std::string_view path) const {
 }
 
 Node* Node::FindDescendant(std::string_view wanted) const {
-    for (auto& ch : _children) {
+    for (const auto& ch : _children) {
         if (ch->name == wanted) return ch.get();
         if (Node* n = ch->FindDescendant(wanted)) return n;
     }
@@ -154,8 +154,8 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->_localPosition = _localPosition;
     copy->_localRotation = _localRotation;
     copy->_localScale = _localScale;
-    for (auto& ch : _children) copy->AddChild(ch->Clone());
-    for (auto& c : _components) copy->Attach(c->Clone());
+    for (const auto& ch : _children) copy->AddChild(ch->Clone());
+    for (const auto& c : _components) copy->Attach(c->Clone());
     return copy;
 }
 

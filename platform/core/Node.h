@@ -65,7 +65,7 @@ class Node {
     // Slash path below this node ("Ship/Parts/Head"); empty segments are skipped.
     Node* Find(std::string_view path) const;
     // First node with that name below this one (depth first, tree order), active or not.
-    Node* FindDescendant(std::string_view name) const;
+    Node* FindDescendant(std::string_view wanted) const;
     std::string Path() const;  // names from the root, for error messages
 
     // A deep copy with all components and children, not attached to any parent.
@@ -81,7 +81,7 @@ class Node {
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
+        for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
@@ -90,16 +90,16 @@ class Node {
     T* GetComponentInChildren(bool includeInactive = true) const {
         if (!includeInactive && !_active) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (auto& ch : _children)
+        for (const auto& ch : _children)
             if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         if (!includeInactive && !_active) return;
-        for (auto& c : _components)
+        for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& ch : _children) ch->GetComponentsInChildren(out, includeInactive);
+        for (const auto& ch : _children) ch->GetComponentsInChildren(out, includeInactive);
     }
 
     // Visits this node and its descendants in tree order; return false from f to skip a subtree.

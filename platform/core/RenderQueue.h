@@ -65,7 +65,7 @@ class RenderQueue {
         RenderSpace space;
     };
 
-    void Add(DrawQuad q) { Push(Item::Quad, quads, std::move(q)); }
+    void Add(DrawQuad q) { Push(Item::Quad, quads, q); }
     void Add(DrawMesh m) { Push(Item::Mesh, meshes, std::move(m)); }
     void Add(DrawText t) { Push(Item::Text, texts, std::move(t)); }
     void Clear() {

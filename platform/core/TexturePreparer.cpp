@@ -9,7 +9,7 @@ namespace mj {
 void CollectDraws(Node& subtree, RenderQueue& queue) {
     subtree.Visit([&](Node& node) {
         if (!node.ActiveSelf()) return false;
-        for (auto& c : node.Components())
+        for (const auto& c : node.Components())
             if (c->enabled) c->Draw(queue);
         return true;
     });

@@ -120,9 +120,10 @@ void ParticleEmitter::AddDot(DrawMesh& mesh, Vec2 at, float size, Color color) c
     int center = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back({at, color, {0.5f, 0.5f}});
     for (int k = 0; k < DOT_SEGMENTS; ++k)
-        mesh.vertices.push_back({at + OnCircle(360.f * k / DOT_SEGMENTS) * (radius * DOT_CORE), color, {}});
+        mesh.vertices.push_back(
+            {at + OnCircle(360.f * float(k) / DOT_SEGMENTS) * (radius * DOT_CORE), color, {}});
     for (int k = 0; k < DOT_SEGMENTS; ++k)
-        mesh.vertices.push_back({at + OnCircle(360.f * k / DOT_SEGMENTS) * radius, rim, {}});
+        mesh.vertices.push_back({at + OnCircle(360.f * float(k) / DOT_SEGMENTS) * radius, rim, {}});
     for (int k = 0; k < DOT_SEGMENTS; ++k) {
         int next = (k + 1) % DOT_SEGMENTS;
         int inK = center + 1 + k, inNext = center + 1 + next;
@@ -136,7 +137,7 @@ void UpdateParticles(Node& root, float deltaTime, Random& random) {
     std::vector<ParticleEmitter*> emitters;
     root.Visit([&](Node& n) {
         if (!n.ActiveSelf()) return false;
-        for (auto& c : n.Components())
+        for (const auto& c : n.Components())
             if (auto* e = dynamic_cast<ParticleEmitter*>(c.get()); e && e->enabled) emitters.push_back(e);
         return true;
     });

@@ -50,7 +50,7 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
     bool IsAlive() const { return _playing || !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }
 
-    void Update(float deltaTime, Random& random);
+    void Update(float dt, Random& random);
     void Draw(RenderQueue& queue) const override;
 
   private:

@@ -17,7 +17,7 @@ int DrawOrder(const Node& node) {
         const Node* n = queue.front();
         queue.pop_front();
         if (auto* sr = n->GetComponent<SpriteRenderer>()) return sr->sortingOrder;
-        for (auto& child : n->Children()) queue.push_back(child.get());
+        for (const auto& child : n->Children()) queue.push_back(child.get());
     }
     return 0;
 }
@@ -36,7 +36,7 @@ std::vector<Collider*> Physics2D::ActiveColliders() const {
     std::vector<Collider*> out;
     _scene.Root().Visit([&](Node& n) {
         if (!n.ActiveSelf()) return false;
-        for (auto& c : n.Components())
+        for (const auto& c : n.Components())
             if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled) out.push_back(col);
         return true;
     });

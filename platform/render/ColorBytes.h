@@ -18,6 +18,8 @@ constexpr bool SameColour(Rgba8 a, Rgba8 b) {
 }
 
 constexpr uint8_t ToByte(float v) {
+    // Never negative here, and std::lround is not constexpr.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

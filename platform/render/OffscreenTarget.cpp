@@ -32,7 +32,8 @@ uint32_t OffscreenTarget::PixelAt(int x, int y) {
     if (!_surface || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
     if (_renderer) SDL_RenderFlush(_renderer.get());
     int row = _surface->h - 1 - y;
-    const auto* bytes = static_cast<const uint8_t*>(_surface->pixels) + row * _surface->pitch + x * 4;
+    const auto* bytes =
+        static_cast<const uint8_t*>(_surface->pixels) + size_t(row) * _surface->pitch + size_t(x) * 4;
     uint32_t raw;
     SDL_memcpy(&raw, bytes, sizeof raw);
     uint8_t r, g, b, a;

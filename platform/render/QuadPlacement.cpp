@@ -61,10 +61,10 @@ SDL_Point PictureSize(const SDL_FRect& dst, const Rect& uv) {
 }
 
 SDL_Rect SourceRect(const Rect& uv, int textureWidth, int textureHeight) {
-    int x0 = int(std::lround(uv.x * textureWidth));
-    int x1 = int(std::lround(uv.xMax() * textureWidth));
-    int top = int(std::lround((1 - uv.yMax()) * textureHeight));
-    int bottom = int(std::lround((1 - uv.y) * textureHeight));
+    int x0 = int(std::lround(uv.x * float(textureWidth)));
+    int x1 = int(std::lround(uv.xMax() * float(textureWidth)));
+    int top = int(std::lround((1 - uv.yMax()) * float(textureHeight)));
+    int bottom = int(std::lround((1 - uv.y) * float(textureHeight)));
     return {x0, top, x1 - x0, bottom - top};
 }
 

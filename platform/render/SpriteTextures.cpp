@@ -71,7 +71,8 @@ bool BakeAndCheckOpaque(SDL_Surface& surface, Rgba8 tint, int width, int height)
     bool opaque = width <= surface.w && height <= surface.h;
     auto scale = [](uint32_t channel, uint8_t by) { return channel * by / 255; };
     for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + size_t(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             uint32_t p = row[x];
             if (x < width && y < height) opaque = opaque && (p & f.Amask) == f.Amask;

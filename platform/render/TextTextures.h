@@ -55,8 +55,12 @@ class TextTextures {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.pixelSize, a.color, a.align, a.text) <
-                   std::tie(b.pixelSize, b.color, b.align, b.text);
+            // Views on both sides: clang with libstdc++ will not order a tuple of a string against
+            // one of a view.
+            std::string_view aText = a.text;
+            std::string_view bText = b.text;
+            return std::tie(a.pixelSize, a.color, a.align, aText) <
+                   std::tie(b.pixelSize, b.color, b.align, bText);
         }
     };
 

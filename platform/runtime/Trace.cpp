@@ -27,7 +27,7 @@ std::string Trace::Format(const TraceRecord& record) const {
     // Game time rounded to the millisecond keeps lines short and stable.
     j["t"] = std::round(_time->time * 1000.0) / 1000.0;
     j["ev"] = record.Ev();
-    for (auto& field : record.Fields())
+    for (const auto& field : record.Fields())
         std::visit([&j, &key = field.first](auto& v) { j[key] = v; }, field.second);
     return j.dump();
 }

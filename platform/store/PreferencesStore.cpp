@@ -55,7 +55,7 @@ void SetAside(const std::string& path, std::uintmax_t size) {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::string directory, std::string fileName) {
+PreferencesStore::PreferencesStore(const std::string& directory, const std::string& fileName) {
     fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
     _folder = folder.string();
     std::error_code ignored;
@@ -82,7 +82,7 @@ void PreferencesStore::Load() {
     if (NestsDeeperThan(text)) return;
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return;
-    for (auto& [key, value] : doc.items())
+    for (const auto& [key, value] : doc.items())
         if (value.is_string()) _values[key] = value.get<std::string>();
 }
 
@@ -122,7 +122,7 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const {
-    return _values.count(key) != 0;
+    return _values.contains(key);
 }
 
 bool PreferencesStore::SetString(const std::string& key, const std::string& value) {

@@ -16,7 +16,7 @@ class PreferencesStore {
     static constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 
     // The folder is created if missing.
-    explicit PreferencesStore(std::string directory, std::string fileName = "prefs.json");
+    explicit PreferencesStore(const std::string& directory, const std::string& fileName = "prefs.json");
     virtual ~PreferencesStore() = default;
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;

@@ -60,8 +60,8 @@ void TweenManager::RemoveDead() {
 
 std::vector<Tween*> TweenManager::Matching(const std::function<bool(const Tween&)>& match) const {
     std::vector<Tween*> found;
-    for (auto* list : {&_tweens, &_pending})
-        for (auto& t : *list)
+    for (const auto* list : {&_tweens, &_pending})
+        for (const auto& t : *list)
             if (t && t->IsAlive() && match(*t)) found.push_back(t.get());
     return found;
 }
@@ -79,8 +79,8 @@ int TweenManager::Kill(const void* target, bool complete) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-    for (auto* list : {&_tweens, &_pending})
-        for (auto& t : *list)
+    for (const auto* list : {&_tweens, &_pending})
+        for (const auto& t : *list)
             if (t && t->Involves(target)) return true;
     return false;
 }

@@ -24,8 +24,8 @@ T* NearestUp(Node& node) {
 }
 
 bool HitsImage(const Node& node, const Screen& screen, Vec2 at) {
-    for (auto& c : node.Components()) {
-        auto* image = dynamic_cast<const Image*>(c.get());
+    for (const auto& c : node.Components()) {
+        const auto* image = dynamic_cast<const Image*>(c.get());
         if (image && image->enabled && image->raycastTarget &&
             ui_layout::ScreenBounds(node, screen).Contains(at))
             return true;

@@ -21,7 +21,7 @@ constexpr float POINTER_DEPTH = 10;
 // The first sprite renderer on the node or under it, depth first.
 SpriteRenderer* FirstSprite(Node& node) {
     if (auto* sprite = node.GetComponent<SpriteRenderer>()) return sprite;
-    for (auto& child : node.Children())
+    for (const auto& child : node.Children())
         if (SpriteRenderer* sprite = FirstSprite(*child)) return sprite;
     return nullptr;
 }
@@ -168,7 +168,7 @@ void CommandPostController::SelectNextDot() {
     }
     if (k >= n) return;
     if (k + 1 < n) {
-        CommandPostElement& target = _dotList[size_t(k + 1)];
+        CommandPostElement& target = _dotList[size_t(k) + 1];
         target.SetBackgroundState(true);
         Pulse(target, TARGET_DOT_SCALE);
         PlaceArrow(*_secondArrow, target);

@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 // The dashed outline on the astronaut where one suit piece belongs; shown from the start.
 struct DressingContourElement {
-    DressingContourElement(Node& node, DressingElementType type);
+    DressingContourElement(Node& outline, DressingElementType type);
 
     Node* const node;
     SpriteRenderer* const spriteRenderer;

@@ -63,7 +63,7 @@ DressingController::DressingController(const JourneyStep& step) : GameController
         _elementsList.emplace_back(Require(clothes, PIECES[i].node), PIECES[i].type, PIECES[i].layer,
                                    _contourElementsList[i]);
     Color suit = game.playerController->PlayerColor();
-    for (auto& piece : clothes.Children()) RequireComponent<SpriteRenderer>(*piece, true).color = suit;
+    for (const auto& piece : clothes.Children()) RequireComponent<SpriteRenderer>(*piece, true).color = suit;
 
     // The pieces can be picked as soon as the scene shows.
     ListenToDrags();

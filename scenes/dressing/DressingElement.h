@@ -13,7 +13,7 @@ struct DressingContourElement;
 // A suit piece lying in the room; the child drags it onto its own outline.
 struct DressingElement {
     // layer: the sorting order the piece takes whenever it comes to rest.
-    DressingElement(Node& node, DressingElementType type, int layer, const DressingContourElement& contour);
+    DressingElement(Node& piece, DressingElementType type, int layer, const DressingContourElement& contour);
 
     Node* node;
     SpriteRenderer* spriteRenderer;

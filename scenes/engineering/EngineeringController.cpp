@@ -51,7 +51,7 @@ EngineeringController::EngineeringController(const JourneyStep& step) : GameCont
     _planBackground->color = Color::White();
     plan.SetActive(true);
 
-    for (auto& picture : _scrollParent->Children()) _scrollingContours.push_back(picture.get());
+    for (const auto& picture : _scrollParent->Children()) _scrollingContours.push_back(picture.get());
     _scrollAnimation = std::make_shared<ScrollSnappingAnimation>();
     _scrollAnimation->SetElements(_scrollingContours, *_scrollParent, 0);
     _scrollSnapping = &RequirePage<EngineeringPage>().scrollSnapping();
@@ -59,7 +59,7 @@ EngineeringController::EngineeringController(const JourneyStep& step) : GameCont
     _onSelect = &Listen(_scrollSnapping->OnSelect, [this](int index) { ShowSelectedShip(index); });
 
     _shipsParent = &Require(*_state, "Ship");
-    for (auto& ship : _shipsParent->Children())
+    for (const auto& ship : _shipsParent->Children())
         _engineeringShips.push_back(std::make_unique<EngineeringShip>(*ship));
 
     // The hose elements first: they and the hoses then both keep the authored place as home.

@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 // A part the child drags onto its outline; invisible until the assembly fades it in.
 struct EngineeringElement {
-    EngineeringElement(Node& node, EngineeringElementType type);
+    EngineeringElement(Node& part, EngineeringElementType type);
 
     Node* node;
     SpriteRenderer* spriteRenderer;
@@ -23,7 +23,7 @@ struct EngineeringElement {
 
 // The slot where a part belongs; hidden until it is offered.
 struct EngineeringContourElement {
-    EngineeringContourElement(Node& node, EngineeringElementType type);
+    EngineeringContourElement(Node& outline, EngineeringElementType type);
 
     Node* const node;
     SpriteRenderer* const spriteRenderer;

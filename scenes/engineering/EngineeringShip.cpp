@@ -25,8 +25,9 @@ EngineeringShip::EngineeringShip(Node& ship)
       _contour(&Require(ship, "Countour")) {
     ship.SetActive(false);
     Node& parts = Require(ship, "Parts");
-    for (auto& outline : _contour->Children()) _contourElementsList.emplace_back(*outline, TypeOf(*outline));
-    for (auto& part : parts.Children()) _elementsList.emplace_back(*part, TypeOf(*part));
+    for (const auto& outline : _contour->Children())
+        _contourElementsList.emplace_back(*outline, TypeOf(*outline));
+    for (const auto& part : parts.Children()) _elementsList.emplace_back(*part, TypeOf(*part));
 }
 
 }  // namespace mj

@@ -14,7 +14,7 @@ class SchoolAstronaut {
     static constexpr const char* HELLO_STATE = "Hello";
 
     // Takes the type from the node's name (Dog1 for a name that is no type's) and hides the node.
-    explicit SchoolAstronaut(Node& node);
+    explicit SchoolAstronaut(Node& figure);
 
     AstronautType astronautType = AstronautType::Dog1;
     Node* node = nullptr;

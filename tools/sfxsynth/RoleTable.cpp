@@ -15,9 +15,9 @@ LoudnessMeasure ReadMeasure(const std::string& role, const std::string& name) {
 
 }  // namespace
 
-RoleTable RoleTable::Read(const nlohmann::json& json) {
+RoleTable RoleTable::Read(const nlohmann::json& roles) {
     RoleTable table;
-    for (const auto& [role, entry] : json.items()) {
+    for (const auto& [role, entry] : roles.items()) {
         if (!entry.is_object() || !entry.contains("loudness") || !entry["loudness"].is_number())
             throw std::invalid_argument("role " + role + " needs a number \"loudness\"");
         LoudnessTarget target;

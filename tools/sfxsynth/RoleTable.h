@@ -12,7 +12,7 @@ namespace mj::sfx {
 class RoleTable {
   public:
     // Throws std::invalid_argument naming the bad role or field.
-    static RoleTable Read(const nlohmann::json& json);
+    static RoleTable Read(const nlohmann::json& roles);
     static RoleTable ReadFile(const std::string& path);
 
     const LoudnessTarget& Target(const std::string& role) const;

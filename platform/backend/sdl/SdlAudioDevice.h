@@ -35,7 +35,7 @@ class SdlAudioDevice {
     void SetPaused(bool paused);
 
   private:
-    static void Callback(void* self, uint8_t* stream, int bytes);
+    static void Callback(void* ring, uint8_t* stream, int bytes);
     int TargetFrames();
     void Report() const;
 

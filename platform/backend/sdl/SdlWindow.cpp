@@ -89,7 +89,8 @@ void SdlWindow::Handle(const SDL_Event& e, Events& events) {
         if (auto cancel = _filter.Cancel()) events.pointers.push_back(*cancel);
 }
 
-void SdlWindow::Pointer(int64_t id, PointerEvent::Kind kind, float x, float y, bool normalised, Events& events) {
+void SdlWindow::Pointer(int64_t id, PointerEvent::Kind kind, float x, float y, bool normalised,
+                        Events& events) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
     float ow = float(OutputWidth()), oh = float(OutputHeight());
@@ -99,6 +100,8 @@ void SdlWindow::Pointer(int64_t id, PointerEvent::Kind kind, float x, float y, b
     if (auto ev = _filter.Filter(id, kind, {px, oh - py})) events.pointers.push_back(*ev);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(_renderer); }
+void SdlWindow::Present() {
+    SDL_RenderPresent(_renderer);
+}
 
 }  // namespace mj

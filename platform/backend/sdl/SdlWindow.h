@@ -15,7 +15,7 @@ namespace mj {
 // The desktop/phone window: landscape, resizable, high-DPI aware. Turns mouse and touch into one
 // stream of pointer events in output pixels (origin bottom-left, y up), one finger at a time.
 class SdlWindow {
-public:
+  public:
     struct Events {
         std::vector<PointerEvent> pointers;
         bool quit = false;
@@ -35,7 +35,7 @@ public:
     void Poll(Events& events);
     void Present();
 
-private:
+  private:
     void Handle(const SDL_Event& e, Events& events);
     void Pointer(int64_t id, PointerEvent::Kind kind, float x, float y, bool normalised, Events& events);
 
