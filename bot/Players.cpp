@@ -1,6 +1,7 @@
 #include "Players.h"
 
 #include "CommandPostPlayer.h"
+#include "CosmodromePlayer.h"
 #include "DressingPlayer.h"
 #include "GymPlayer.h"
 #include "HangarPlayer.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& ra
     players.push_back(std::make_unique<GymPlayer>(engine, random));
     players.push_back(std::make_unique<DressingPlayer>(engine, random));
     players.push_back(std::make_unique<CommandPostPlayer>(engine, random));
+    players.push_back(std::make_unique<CosmodromePlayer>(engine, random));
     return players;
 }
 

@@ -125,7 +125,7 @@ TEST(HeadlessRun, TheBotChildPlaysOnAndEveryLeftSceneIsDisposedOnce) {
     mj::testing::TempAssets dir;
     dir.Write("script.txt", "");
     std::string cmd = std::string(MJ_EXECUTABLE) +
-                      " --headless --autoplay --max-seconds 900 --seed 5 --data-dir " + dir.PathOf("data") +
+                      " --headless --autoplay --max-seconds 1500 --seed 5 --data-dir " + dir.PathOf("data") +
                       " --trace " + dir.PathOf("trace.jsonl") + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(dir.PathOf("trace.jsonl"));

@@ -22,7 +22,6 @@ class BotCommandPostPlayer
       public ::testing::WithParamInterface<CourseRun> {
   protected:
     static constexpr float PLAY_SECONDS = 90;
-    static constexpr int PAUSE_FRAMES = 36;  // the bot's shortest pause between moves
 };
 
 }  // namespace
@@ -34,20 +33,10 @@ TEST_P(BotCommandPostPlayer, JoinsEveryDotAndReachesTheCosmodrome) {
     Open(r.width, r.height);
     Random random(r.seed);
     CommandPostPlayer player(*engine, random);
-    int gestures = 0;
-    float played = 0;
-    while (State() == "CommandPostState" && played < PLAY_SECONDS) {
-        auto gesture = player.NextGesture(0);
-        if (!gesture.empty()) ++gestures;
-        for (const PointerEvent& event : gesture) {
-            engine->QueuePointer(event);
-            engine->Frame(STEP);
-        }
-        Step(PAUSE_FRAMES * STEP);
-        played += float(gesture.size() + PAUSE_FRAMES) * STEP;
-    }
+    PlayAlone(player, PLAY_SECONDS);
     EXPECT_EQ(State(), "CosmodromeState");
-    EXPECT_GE(gestures, 5) << "one stroke a dot after the first, at least";
+    int dots = int(Find("States/CommandPost/Screen").ChildCount());
+    EXPECT_EQ(Count({Ev("sfx"), Field("name", "DotBeep")}), 2 * (dots - 1)) << "every dot joined once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, BotCommandPostPlayer,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UI/BaseUIManager.h"
+#include "bot/ScenePlayer.h"
 #include "game_fixture.h"
 #include "shell/GameController.h"
 #include "shell/Journey.h"
@@ -47,6 +48,23 @@ class SceneFixture : public GameFixture {
         return *page;
     }
     void PressHome() { Tap(HomeButton(STOP)); }
+
+    // A bot player alone plays the scene, one gesture at a time with a child's pause after each
+    // (the bot's shortest), until the scene is left or the time is up; the game seconds played.
+    float PlayAlone(ScenePlayer& player, float seconds) {
+        constexpr int PAUSE_FRAMES = 36;
+        float played = 0;
+        while (State() == Row().state && played < seconds) {
+            auto gesture = player.NextGesture(0);
+            for (const PointerEvent& event : gesture) {
+                engine->QueuePointer(event);
+                engine->Frame(STEP);
+            }
+            Step(PAUSE_FRAMES * STEP);
+            played += float(gesture.size() + PAUSE_FRAMES) * STEP;
+        }
+        return played;
+    }
 };
 
 }  // namespace mj::testing

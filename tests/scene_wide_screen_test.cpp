@@ -55,6 +55,7 @@ const SceneEntry SCENES[] = {
     {"Gym", &WideScreen::GoTo<JourneyStop::Gym>},
     {"DressingRoom", &WideScreen::GoToDressingRoom},
     {"CommandPost", &WideScreen::GoTo<JourneyStop::CommandPost>},
+    {"Cosmodrome", &WideScreen::GoTo<JourneyStop::Cosmodrome>},
 };
 
 std::string SizeName(const ScreenSize& size) {

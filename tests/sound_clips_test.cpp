@@ -226,10 +226,12 @@ TEST(SoundLengths, ClipsLastAboutAsLongAsTheirUse) {
         std::string name;
         double min, max;
     };
+    // The launch ends with the lift-off: the rocket rises after 0.4 s and climbs about 19 units
+    // from the pad, 3 a second.
     const std::vector<Case> cases = {
         {"Music", 30, 60},           {"MetalStep", 0.8, 1.2}, {"Step1", 0.7, 0.9},
         {"RocketEngine1", 1.8, 2.2}, {"Elevator", 1.2, 1.8},  {"FillFuel", 1.2, 1.8},
-        {"Stream", 1.2, 1.8},        {"TowerMove", 1.2, 1.8}, {"SpaceShuttleStartAndFlight", 3.5, 4.5},
+        {"Stream", 1.2, 1.8},        {"TowerMove", 1.2, 1.8}, {"SpaceShuttleStartAndFlight", 6.2, 7.2},
         {"Success1", 0.3, 1.5},      {"Success2", 0.3, 1.5},  {"Success3", 0.3, 1.5},
         {"Success4", 0.3, 1.5},      {"Victory1", 2, 3},      {"Victory2", 2, 3},
         {"Victory3", 2, 3},          {"Click", 0.01, 0.2},    {"DotBeep", 0.03, 0.3},

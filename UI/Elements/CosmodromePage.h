@@ -4,10 +4,11 @@
 
 namespace mj {
 
-// The page over its scene; shows and hides with the state, home button wired by the UI manager.
+// The page over the launch pad: the home button, inside the safe area.
 class CosmodromePage : public NamedPage {
   public:
     const char* PageName() const override { return "CosmodromePage"; }
+    void Init(Node& page) override;
 };
 
 }  // namespace mj

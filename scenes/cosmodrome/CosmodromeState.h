@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/CosmodromePage.h"
+#include "scenes/cosmodrome/CosmodromeController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class CosmodromeState : public StateOf<SceneController, CosmodromePage> {
+class CosmodromeState : public StateOf<CosmodromeController, CosmodromePage> {
   public:
     using StateOf::StateOf;
 };
