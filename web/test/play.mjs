@@ -1,7 +1,7 @@
 // Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
 // switch kept across a reload, the site offline once visited, and the turn-the-device picture
 // when upright; then, on a fresh visit, a child's journey from the hangar through the school, the
-// gym and the dressing room to the command post.
+// gym, the dressing room and the command post to the cosmodrome.
 // Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_DIR]   (playwright-core on NODE_PATH)
 // With the native game's screenshots of the same moments (NATIVE_DIR/WxH/NAME.png) the browser's
 // are compared with them; its frame statistics (NATIVE_DIR/WxH/frames.jsonl) are reported beside
@@ -102,24 +102,34 @@ async function tapNode(page, nodePath) {
 
 const pause = (s) => new Promise((r) => setTimeout(r, s * 1000));
 
-// A finger's drag through the browser's touch events, a small step a frame, resting at the end so
-// the game sees the piece over its place before the finger lifts.
-async function touchDrag(page, from, to) {
+// A finger's drag through the browser's touch events from point to point, a small step a frame,
+// resting at each point so the game sees the finger there (and, with `atPoint`, until it answers)
+// before it goes on or lifts.
+async function touchPath(page, points, atPoint = async () => {}) {
   const cdp = await page.context().newCDPSession(page);
   const STEPS = 24;
   const touch = (type, at) => cdp.send('Input.dispatchTouchEvent',
     { type, touchPoints: at ? [{ x: at.x, y: at.y, id: 1 }] : [] });
-  await touch('touchStart', from);
-  await pause(0.05);
-  for (let i = 1; i <= STEPS; i++) {
-    const t = i / STEPS;
-    await touch('touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
-    await pause(0.02);
+  await touch('touchStart', points[0]);
+  try {
+    await pause(0.05);
+    for (let p = 1; p < points.length; p++) {
+      const [from, to] = [points[p - 1], points[p]];
+      for (let i = 1; i <= STEPS; i++) {
+        const t = i / STEPS;
+        await touch('touchMove', { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t });
+        await pause(0.02);
+      }
+      await pause(0.15);
+      await atPoint(p);
+    }
+  } finally {
+    await touch('touchEnd');
+    await cdp.detach();
   }
-  await pause(0.15);
-  await touch('touchEnd');
-  await cdp.detach();
 }
+
+const touchDrag = (page, from, to) => touchPath(page, [from, to]);
 
 // Until `check` answers something, looking every tenth of a second.
 async function poll(what, check, seconds = 20) {
@@ -325,6 +335,40 @@ async function assembleRocket(page, trace, device) {
   return { ship, placed };
 }
 
+const DOTS = 'States/CommandPost/Screen';
+
+// A dot shows its highlight (the first child of its first child) while it is the one to reach.
+async function glows(page, dot) {
+  const glow = (await activeChildren(page, dot))[0];
+  return !!glow && (await activeChildren(page, dot + '/' + glow)).length > 0;
+}
+
+const dotBeeps = (trace) => trace.lines.filter((r) => r.ev === 'sfx' && r.name === 'DotBeep').length;
+
+// The course on the command post's screen: one stroke from the first dot through the others, left
+// to right, the finger a unit below each since the line's end is drawn that far above it; at each
+// dot the finger rests until the game has joined it (two beeps) and offers the next.
+async function joinDots(page, trace, device) {
+  const names = await poll('the dots', async () => {
+    const shown = await activeChildren(page, DOTS);
+    return shown.length >= 2 && shown;
+  }, 5);
+  const dots = names.map((name) => DOTS + '/' + name);
+  if (!(await glows(page, dots[1]))) throw new Error(device.name + ': ' + names[1] + ' does not show it is next');
+  const points = [await requirePoint(page, dots[0])];
+  for (const dot of dots.slice(1)) points.push(await requirePoint(page, dot + '+0,-1'));
+  const beepsBefore = dotBeeps(trace);
+  await touchPath(page, points, async (p) => {
+    await poll(names[p] + ' joined', () => dotBeeps(trace) - beepsBefore >= 2 * p, 5);
+    if (p + 1 < dots.length && !(await glows(page, dots[p + 1])))
+      throw new Error(device.name + ': ' + names[p + 1] + ' does not show it is next after ' + names[p]);
+  });
+  const beeps = dotBeeps(trace) - beepsBefore;
+  if (beeps !== 2 * (dots.length - 1))
+    throw new Error(device.name + ': ' + beeps + ' dot beeps for ' + (dots.length - 1) + ' dots joined');
+  return { dots: names.length, beeps };
+}
+
 async function playJourney(browser, base, device) {
   const { context, page, trace } = await openGame(browser, base, device);
   const report = { device: device.name, seconds: {} };
@@ -381,6 +425,13 @@ async function playJourney(browser, base, device) {
   await enterScene(page, trace, 'CommandPostState', 'CommandPostPage', 10);
   await screenshot(page, device, 'post');
   lap('dressing');
+
+  report.post = await joinDots(page, trace, device);
+  // The cosmodrome follows a second after the last dot.
+  await screenshot(page, device, 'course');
+  await enterScene(page, trace, 'CosmodromeState', 'CosmodromePage', 10);
+  await screenshot(page, device, 'cosmodrome');
+  lap('post');
   await context.close();
   return report;
 }
@@ -446,7 +497,11 @@ for (const device of DEVICES) {
 for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
   await run(device.name + ' journey', async () => {
     const report = await playJourney(browser, base, device);
-    await compareShots(browser, device, report, ['school', 'gym', 'dressing']);
+    // The command post's dots are laid at heights from the seeded random source, which the scenes
+    // before draw from as their time passes (asteroids, star flashes, particles); the browser spends
+    // other times there than the native script, so its dots lie elsewhere and post and course are
+    // not compared.
+    await compareShots(browser, device, report, ['school', 'gym', 'dressing', 'cosmodrome']);
     return report;
   });
 }
