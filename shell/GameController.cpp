@@ -114,8 +114,11 @@ void GameController::ListenToDrags() {
 }
 
 Vec3 GameController::HoldPoint() const {
-    Vec3 world = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
-    return world + Vec3{0, STICK_Y_OFFSET, 0};
+    return PointerWorld() + Vec3{0, STICK_Y_OFFSET, 0};
+}
+
+Vec3 GameController::PointerWorld(float liftPixels) const {
+    return _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y + liftPixels, POINTER_DEPTH});
 }
 
 void GameController::ResizeSpriteToScreen(Node& background, bool isMoon) {

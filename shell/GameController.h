@@ -75,6 +75,8 @@ class GameController : public IController {
     void ListenToDrags();
     // Where a dragged part hangs: STICK_Y_OFFSET above the last pointer position, in world units.
     Vec3 HoldPoint() const;
+    // The world point of the last pointer position, liftPixels higher on screen.
+    Vec3 PointerWorld(float liftPixels = 0) const;
     // What this visit starts through these dies at Dispose (or when the controller goes) without
     // completing: tweens, sequences, delayed calls and event subscriptions.
     VisitScope& Visit() { return _visit; }

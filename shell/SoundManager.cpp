@@ -82,7 +82,8 @@ void SoundManager::PlayLoopSFX(SFXType sfx) {
 
 void SoundManager::StopSFX() {
     if (!sfxChannel->IsPlaying()) return;
-    sfxChannel->Stop();
+    // A scene's stop ends its loop; a one-shot already sounding (the launch, say) plays out.
+    sfxChannel->StopMain();
     sfxChannel->loop = false;
 }
 

@@ -188,6 +188,20 @@ TEST_F(AudioMixerTest, OneShotsNeedNoMainClipAndStopEndsThem) {
     for (float v : Render(10)) EXPECT_EQ(v, 0.f);
 }
 
+// A scene's stop ends its loop; what already sounds once plays to its end.
+TEST_F(AudioMixerTest, StoppingTheMainClipLetsOneShotsPlayOut) {
+    source.clip = MonoClip(Constant(100, 0.1f));
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(MonoClip(Constant(10, 0.2f)));
+    source.StopMain();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.OneShotCount(), 1u);
+    auto out = Render(12);
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(out[i], 0.2f) << i;
+    EXPECT_EQ(out[11], 0.f);
+}
+
 TEST_F(AudioMixerTest, DisabledSourceIsSilentAndStopped) {
     source.clip = MonoClip(Constant(100, 0.1f));
     source.loop = true;

@@ -101,6 +101,7 @@ TEST_F(Sound, StopOnASilentChannelKeepsItsLoopFlagAndLoopsReplaceEachOther) {
     EXPECT_TRUE(S().sfxChannel->IsPlaying()) << "a one-shot does not interrupt the loop";
     S().StopSFX();
     EXPECT_FALSE(S().sfxChannel->loop);
+    EXPECT_FALSE(S().sfxChannel->IsPlaying()) << "the stop ends the loop";
 }
 
 TEST_F(Hints, ComeAfterThreeIdleSecondsAndAgainThreeSecondsAfterTheHintEnds) {

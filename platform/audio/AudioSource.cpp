@@ -49,12 +49,16 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    StopMain();
+    for (auto& shot : _oneShots) Retire(shot, false);
+    _oneShots.clear();
+}
+
+void AudioSource::StopMain() {
     if (_playing) Retire(_main, loop);
     _main = AudioVoice();
     _playing = false;
     _paused = false;
-    for (auto& shot : _oneShots) Retire(shot, false);
-    _oneShots.clear();
 }
 
 void AudioSource::Pause() {

@@ -37,6 +37,8 @@ class AudioSource : public Component {
 
     void Play();  // the main clip, from the start
     void Stop();  // the main clip and every one-shot
+    // The main clip and its loop only; one-shots already sounding play to their end.
+    void StopMain();
     void Pause();
     void UnPause();
     bool IsPaused() const { return _paused; }

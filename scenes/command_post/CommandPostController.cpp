@@ -16,8 +16,6 @@ namespace mj {
 
 namespace {
 
-constexpr float POINTER_DEPTH = 10;
-
 // The first sprite renderer on the node or under it, depth first.
 SpriteRenderer* FirstSprite(Node& node) {
     if (auto* sprite = node.GetComponent<SpriteRenderer>()) return sprite;
@@ -128,7 +126,7 @@ void CommandPostController::UnStickDot() {
 
 void CommandPostController::Update() {
     if (!_isPointerEnter || isAllConnected) return;
-    Vec3 w = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y, POINTER_DEPTH});
+    Vec3 w = PointerWorld();
     Vec2 end{w.x, w.y + FREE_END_LIFT};
     _path.SetLastPointPosition(end);
     if (_nextDotId >= int(_dotList.size())) return;

@@ -16,10 +16,6 @@ namespace mj {
 
 namespace {
 
-SoundManager& Sound() {
-    return *GameManager::Instance->soundManager;
-}
-
 // Both views hold one head per animal, named after it and in the same order; the chosen one shows.
 void ChooseHead(Node& face, Node& profile) {
     Node& front = Require(face, "Head");

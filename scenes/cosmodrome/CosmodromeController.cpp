@@ -21,12 +21,6 @@ namespace mj {
 
 namespace {
 
-constexpr float POINTER_DEPTH = 10;
-
-SoundManager& Sound() {
-    return *GameManager::Instance->soundManager;
-}
-
 // The suit takes the player's colour; the animal's face under "Head" keeps its own.
 void TintSuit(Node& node, Color color) {
     for (const auto& child : node.Children()) {
@@ -92,7 +86,7 @@ void CosmodromeController::DressAstronaut() {
 
 void CosmodromeController::Prepare() {
     GameController::Prepare();
-    Sound().PlayLoopSFX(SFXType::SpaceShuttleStands);
+    GameManager::Instance->soundManager->PlayLoopSFX(SFXType::SpaceShuttleStands);
 }
 
 void CosmodromeController::Show() {
@@ -179,8 +173,7 @@ void CosmodromeController::OnTouchEnd(Vec3 position, Vec3 delta) {
 void CosmodromeController::Update() {
     _stars->Update(Platform().time->deltaTime);
     if (!_cosmodromeElement) return;
-    Vec3 w = _mainCamera->ScreenToWorld({_pointerPosition.x, _pointerPosition.y + OFFSET, POINTER_DEPTH});
-    _cosmodromeElement->Update(w);
+    _cosmodromeElement->Update(PointerWorld(OFFSET));
 }
 
 void CosmodromeController::IdleHelper() {
@@ -220,7 +213,7 @@ void CosmodromeController::Dispose() {
     _launchSmoke->Stop();
     _launchSmoke->Clear();
     // The pad's hum must not follow the child to the next scene.
-    Sound().StopSFX();
+    GameManager::Instance->soundManager->StopSFX();
     GameController::Dispose();
 }
 

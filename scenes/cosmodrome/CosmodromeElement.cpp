@@ -1,6 +1,8 @@
 #include "CosmodromeElement.h"
 
 #include "shell/GameController.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
 
 namespace mj {
 
@@ -8,5 +10,9 @@ CosmodromeElement::CosmodromeElement(GameController& gameController, VisitScope&
     : LockTimer([&gameController] { gameController.LockTimer(); }),
       UnlockTimer([&gameController] { gameController.UnlockTimer(); }),
       _visit(visit) {}
+
+SoundManager& CosmodromeElement::Sound() {
+    return *GameManager::Instance->soundManager;
+}
 
 }  // namespace mj

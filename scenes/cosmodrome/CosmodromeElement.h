@@ -9,6 +9,7 @@ namespace mj {
 
 class GameController;
 class Node;
+class SoundManager;
 class VisitScope;
 
 // One of the launch pad's interactive things. The controller makes it usable in its step, routes
@@ -38,6 +39,7 @@ class CosmodromeElement {
     virtual std::vector<Vec3> GetPositions() const = 0;
 
   protected:
+    static SoundManager& Sound();
     void StepComplete() const {
         if (OnStepComplete) OnStepComplete();
     }

@@ -11,12 +11,6 @@
 
 namespace mj {
 
-namespace {
-SoundManager& Sound() {
-    return *GameManager::Instance->soundManager;
-}
-}  // namespace
-
 CosmodromePipeElement::CosmodromePipeElement(Node& pipeLeft, Node& pipeRight, Node& rocketTankLeft,
                                              Node& rocketTankRight, Node& tankDotLeft, Node& tankDotRight,
                                              ParticleEmitter& smokeShutdownLeft,

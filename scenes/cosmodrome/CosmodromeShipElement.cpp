@@ -13,10 +13,6 @@ namespace mj {
 
 namespace {
 
-SoundManager& Sound() {
-    return *GameManager::Instance->soundManager;
-}
-
 // The part whose place anchors the hints: the head's first child.
 Node& HeadSprite(const Node& head) {
     return RequireChild(head, 0, "the nose");
