@@ -1,7 +1,7 @@
 // Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
 // switch kept across a reload, the site offline once visited, and the turn-the-device picture
 // when upright; then, on a fresh visit, a child's journey from the hangar through the school, the
-// gym, the dressing room and the command post to the cosmodrome.
+// gym, the dressing room, the command post and the cosmodrome to the space flight.
 // Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_DIR]   (playwright-core on NODE_PATH)
 // With the native game's screenshots of the same moments (NATIVE_DIR/WxH/NAME.png) the browser's
 // are compared with them; its frame statistics (NATIVE_DIR/WxH/frames.jsonl) are reported beside
@@ -369,6 +369,62 @@ async function joinDots(page, trace, device) {
   return { dots: names.length, beeps };
 }
 
+const PAD = 'States/Cosmodrome';
+const sfxCount = (trace, name) => trace.lines.filter((r) => r.ev === 'sfx' && r.name === name).length;
+
+// Does `act` (a tap or a drag) until the game answers with a new `name` sound; an attempt before
+// the element is ready, or a drop that misses, is tried again.
+async function untilSfx(trace, name, act, what, tries = 3, seconds = 4) {
+  const before = sfxCount(trace, name);
+  for (let attempt = 1; ; attempt++) {
+    await act();
+    try {
+      return await poll(what, () => sfxCount(trace, name) > before && trace.lines.filter(
+        (r) => r.ev === 'sfx' && r.name === name)[before], seconds);
+    } catch (e) {
+      if (attempt === tries) throw e;
+    }
+  }
+}
+
+// The cosmodrome's seven steps, each in its turn, up to the lift-off.
+async function playCosmodrome(page, trace, device) {
+  const ship = await poll('the rocket on the pad', async () => (await activeChildren(page, PAD + '/Ship'))[0], 5);
+  const rocket = PAD + '/Ship/' + ship;
+  const drag = async (from, to) => touchDrag(page, await requirePoint(page, from), await requirePoint(page, to));
+  await untilSfx(trace, 'OpenCloseRocket', () => tapNode(page, rocket), 'the rocket opening');
+  // The astronaut is held 50 px above the finger and a unit above that; it may be taken once the
+  // head is open (2 s).
+  await pause(2.2);
+  await untilSfx(trace, 'MetalStep', () => drag(PAD + '/AstronautFace', rocket + '+0,-2'),
+    'the astronaut walking to the rocket', 3, 6);
+  await trace.wait('the lift', (r) => r.ev === 'sfx' && r.name === 'Elevator', 20);
+  // The ride down ends the step; until then a tap on the rocket does nothing.
+  await untilSfx(trace, 'OpenCloseRocket', () => tapNode(page, rocket), 'the rocket closing', 20, 1);
+  // Each hose's tank shows once the hose has slid in; the held point is 50 px above the finger.
+  for (const [hose, tank] of [['PipeLeft', 'LeftTank'], ['PipeRight', 'RightTank']]) {
+    const tankPath = rocket + '/Body/' + tank;
+    await poll(hose + ' in', () => nodePoint(page, tankPath), 15);
+    await pause(0.3);
+    await untilSfx(trace, 'FillFuel', () => drag(PAD + '/' + hose, tankPath + '+0,-1'), hose + ' on its tank');
+  }
+  // Both tanks fill before a hose may be taken off; after one flies home the other waits 1.2 s.
+  const off = await untilSfx(trace, 'HoseDisconnect', () => tapNode(page, PAD + '/PipeLeft'),
+    'PipeLeft taken off', 15, 1);
+  const firstStream = await poll('PipeLeft home', () => trace.lines.find(
+    (r) => r.ev === 'sfx' && r.name === 'Stream' && r.at >= off.at), 10);
+  await pause(Math.max(0, 1.5 - (Date.now() - firstStream.at) / 1000));
+  await untilSfx(trace, 'HoseDisconnect', () => tapNode(page, PAD + '/PipeRight'), 'PipeRight taken off', 5, 1);
+  await trace.wait('PipeRight home', (r) => r.ev === 'sfx' && r.name === 'Stream' && r.at > firstStream.at, 10);
+  // The tower may be pushed once the hoses are home.
+  await untilSfx(trace, 'TowerMove', () => drag(PAD + '/Tower', PAD + '/TowerHolder+0,-1'), 'the tower pushed', 5);
+  await untilSfx(trace, 'TowerMove', () => drag(PAD + '/Trap', PAD + '/TrapHolder+0,-1'), 'the trap pushed', 5);
+  const start = await trace.wait('the lift-off', (r) => r.ev === 'sfx' && r.name === 'SpaceShuttleStartAndFlight', 10);
+  await pause(Math.max(0, 2 - (Date.now() - start.at) / 1000));
+  await screenshot(page, device, 'liftoff');
+  return { ship };
+}
+
 async function playJourney(browser, base, device) {
   const { context, page, trace } = await openGame(browser, base, device);
   const report = { device: device.name, seconds: {} };
@@ -432,6 +488,11 @@ async function playJourney(browser, base, device) {
   await enterScene(page, trace, 'CosmodromeState', 'CosmodromePage', 10);
   await screenshot(page, device, 'cosmodrome');
   lap('post');
+
+  report.cosmodrome = await playCosmodrome(page, trace, device);
+  await enterScene(page, trace, 'SpaceState', 'SpacePage', 30);
+  await screenshot(page, device, 'space');
+  lap('cosmodrome');
   await context.close();
   return report;
 }
@@ -500,7 +561,8 @@ for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
     // The command post's dots are laid at heights from the seeded random source, which the scenes
     // before draw from as their time passes (asteroids, star flashes, particles); the browser spends
     // other times there than the native script, so its dots lie elsewhere and post and course are
-    // not compared.
+    // not compared. The lift-off's smoke and the flight's asteroids are random too: liftoff and
+    // space are not compared either.
     await compareShots(browser, device, report, ['school', 'gym', 'dressing', 'cosmodrome']);
     return report;
   });
