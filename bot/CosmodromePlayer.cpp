@@ -7,7 +7,6 @@
 #include "Gestures.h"
 #include "core/Node.h"
 #include "core/Random.h"
-#include "physics/Collider.h"
 #include "runtime/Engine.h"
 #include "scenes/cosmodrome/CosmodromeAstronautElement.h"
 #include "scenes/cosmodrome/CosmodromeController.h"
@@ -109,9 +108,7 @@ std::vector<PointerEvent> CosmodromePlayer::OutOfTurn(Node& pad, Node& rocket) {
 }
 
 std::vector<PointerEvent> CosmodromePlayer::Tap(const Node& node) {
-    auto* collider = node.GetComponent<Collider>();
-    Vec2 at = collider ? collider->WorldBounds().Center() : node.Position().xy();
-    Vec2 screen = ScreenOf(_engine, {at.x, at.y, 0});
+    Vec2 screen = GrabPoint(_engine, node);
     return {{PointerEvent::Kind::Down, screen}, {PointerEvent::Kind::Up, screen}};
 }
 

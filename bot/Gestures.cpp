@@ -17,10 +17,14 @@ std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames) {
     return events;
 }
 
-std::vector<PointerEvent> DragNode(Engine& engine, const Node& node, Vec2 to, int frames) {
+Vec2 GrabPoint(Engine& engine, const Node& node) {
     auto* collider = node.GetComponent<Collider>();
     Vec2 grab = collider ? collider->WorldBounds().Center() : Vec2{node.Position().x, node.Position().y};
-    return Stroke(ScreenOf(engine, {grab.x, grab.y, 0}), to, frames);
+    return ScreenOf(engine, {grab.x, grab.y, 0});
+}
+
+std::vector<PointerEvent> DragNode(Engine& engine, const Node& node, Vec2 to, int frames) {
+    return Stroke(GrabPoint(engine, node), to, frames);
 }
 
 Vec2 ScreenOf(Engine& engine, Vec3 world) {

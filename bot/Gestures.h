@@ -18,6 +18,8 @@ constexpr float SHORT_DROP_CHANCE = 0.1f;
 
 // Down at `from`, `frames` moves to `to`, up there.
 std::vector<PointerEvent> Stroke(Vec2 from, Vec2 to, int frames);
+// Where a finger takes the node: its collider's middle, or its place without one.
+Vec2 GrabPoint(Engine& engine, const Node& node);
 // Takes the node where its collider is (or at its place) and drags it to the screen point `to`.
 std::vector<PointerEvent> DragNode(Engine& engine, const Node& node, Vec2 to, int frames);
 Vec2 ScreenOf(Engine& engine, Vec3 world);

@@ -63,9 +63,7 @@ bool GameController::SwitchScene(JourneyStop stop) {
 
 bool GameController::SwitchScene() {
     if (!IsCurrent()) return false;
-    StateController& states = *GameManager::Instance->stateController;
-    states.SetState(states.NextStop(_step.stop));
-    return true;
+    return SwitchScene(GameManager::Instance->stateController->NextStop(_step.stop));
 }
 
 bool GameController::IsCurrent() const {

@@ -16,17 +16,9 @@ namespace mj {
 
 namespace {
 
-// The first sprite renderer on the node or under it, depth first.
-SpriteRenderer* FirstSprite(Node& node) {
-    if (auto* sprite = node.GetComponent<SpriteRenderer>()) return sprite;
-    for (const auto& child : node.Children())
-        if (SpriteRenderer* sprite = FirstSprite(*child)) return sprite;
-    return nullptr;
-}
-
 SpriteRenderer& RequireArrow(Node& state, const char* path) {
     Node& arrow = Require(state, path);
-    SpriteRenderer* sprite = FirstSprite(arrow);
+    auto* sprite = arrow.GetComponentInChildren<SpriteRenderer>();
     RequireThat(arrow, sprite != nullptr, "needs a sprite in or under it");
     // The arrow bobs inside the node that is put on a dot, so the two must differ.
     RequireThat(arrow, sprite && sprite->GetNode() != &arrow, "needs its sprite on a child, which bobs");
