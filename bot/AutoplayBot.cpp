@@ -16,8 +16,12 @@ constexpr float SCENE_PATIENCE = 120;
 constexpr const char* AD_CLOSE = "AdsOverlay/Interstitial/Card/CloseButton";
 }  // namespace
 
-AutoplayBot::AutoplayBot(Engine& engine, unsigned seed)
-    : _engine(engine), _random(seed * 7919u + 13u), _players(MakePlayers(engine, _random)) {}
+AutoplayBot::AutoplayBot(Engine& engine, unsigned seed, int firstJourney, bool strayTaps)
+    : _engine(engine),
+      _random(seed * 7919u + 13u),
+      _players(MakePlayers(engine, _random)),
+      _journeys(firstJourney),
+      _strayTaps(strayTaps) {}
 
 void AutoplayBot::Step(float deltaTime) {
     if (!_pending.empty()) {
@@ -81,7 +85,8 @@ bool AutoplayBot::PlayScene() {
 }
 
 void AutoplayBot::Decide() {
-    if (_random.Range(0.0f, 1.0f) < (_player ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE)) {
+    bool stray = _random.Range(0.0f, 1.0f) < (_player ? KNOWN_STRAY_TAP_CHANCE : STRAY_TAP_CHANCE);
+    if (stray && _strayTaps) {
         const Screen& screen = _engine.GetScreen();
         TapAt({_random.Range(0.2f, 0.8f) * float(screen.Width()),
                _random.Range(0.3f, 0.7f) * float(screen.Height())});

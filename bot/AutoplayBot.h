@@ -21,9 +21,12 @@ class Node;
 // not play yet. It only ever uses the pointer, like a child.
 class AutoplayBot {
   public:
-    AutoplayBot(Engine& engine, unsigned seed);
+    // firstJourney: the number the bot's first journey has, which picks its rocket and astronaut.
+    // Without stray taps the bot plays exactly that plan (a stray tap may pick another figure).
+    AutoplayBot(Engine& engine, unsigned seed, int firstJourney = 0, bool strayTaps = true);
     void Step(float deltaTime);
-    int Journeys() const { return _journeys; }
+    // The journey under way: firstJourney, then one more at each return to the menu.
+    int JourneyNumber() const { return _journeys; }
 
   private:
     void Enter(const std::string& state);
@@ -45,6 +48,7 @@ class AutoplayBot {
     float _nextAction = 0;
     std::deque<PointerEvent> _pending;  // the rest of a gesture, one event a frame
     int _journeys = 0;
+    bool _strayTaps = true;
     float _adSeen = 0, _adPatience = 2;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gestures.h"
+#include "JourneyPlan.h"
 #include "core/Node.h"
 #include "core/Random.h"
 #include "physics/Physics2D.h"
@@ -27,7 +28,7 @@ constexpr float SWIPE_PIXELS = 420;
 std::vector<PointerEvent> HangarPlayer::NextGesture(int journey) {
     Node& root = _engine.GetScene().Root();
     if (Node* carousel = root.Find(CAROUSEL); carousel && carousel->ActiveInHierarchy())
-        return Browse(journey % SHIPS);
+        return Browse(int(JourneyShip(journey)));
     Node* ship = ShownShip();
     Node* outline = ship ? OfferedOutline(*ship) : nullptr;
     if (!outline) return {};

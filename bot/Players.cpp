@@ -5,7 +5,9 @@
 #include "DressingPlayer.h"
 #include "GymPlayer.h"
 #include "HangarPlayer.h"
+#include "PlanetPlayer.h"
 #include "SchoolPlayer.h"
+#include "SpacePlayer.h"
 
 namespace mj {
 
@@ -17,6 +19,8 @@ std::vector<std::unique_ptr<ScenePlayer>> MakePlayers(Engine& engine, Random& ra
     players.push_back(std::make_unique<DressingPlayer>(engine, random));
     players.push_back(std::make_unique<CommandPostPlayer>(engine, random));
     players.push_back(std::make_unique<CosmodromePlayer>(engine, random));
+    players.push_back(std::make_unique<SpacePlayer>(engine, random));
+    players.push_back(std::make_unique<PlanetPlayer>(engine, random));
     return players;
 }
 

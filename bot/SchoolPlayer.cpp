@@ -1,5 +1,6 @@
 #include "SchoolPlayer.h"
 
+#include "JourneyPlan.h"
 #include "core/Node.h"
 #include "core/Random.h"
 #include "runtime/Engine.h"
@@ -13,18 +14,30 @@ constexpr const char* BUTTONS = "UI/SchoolPage/AstronautTypeSelect/";
 constexpr const char* ANIMALS[] = {"Cat", "Dog", "Monkey"};
 constexpr const char* GROUPS[] = {"Cats", "Dogs", "Monkeys"};
 
+// The button of an astronaut's animal, in ANIMALS.
+int AnimalOf(AstronautType type) {
+    std::string name = AstronautTypeName(type);
+    for (int i = 0; i < 3; ++i)
+        if (name.rfind(ANIMALS[i], 0) == 0) return i;
+    return 0;
+}
+
 }  // namespace
 
-std::vector<PointerEvent> SchoolPlayer::NextGesture(int) {
+std::vector<PointerEvent> SchoolPlayer::NextGesture(int journey) {
     if (Chosen()) return {};
+    AstronautType wanted = JourneyAstronaut(journey);
     if (_buttonsLeft < 0) _buttonsLeft = _random.Range(0.0f, 1.0f) < SECOND_BUTTON_CHANCE ? 2 : 1;
     if (_buttonsLeft > 0) {
-        --_buttonsLeft;
-        return TapAt(std::string(BUTTONS) + ANIMALS[_random.Range(0, 3)]);
+        // A first of two presses may go anywhere; the last one shows the wanted animal.
+        int animal = --_buttonsLeft > 0 ? _random.Range(0, 3) : AnimalOf(wanted);
+        return TapAt(std::string(BUTTONS) + ANIMALS[animal]);
     }
     std::vector<Node*> shown = ShownFigures();
     if (shown.empty()) return {};
     _buttonsLeft = -1;  // a tap that misses starts over with the buttons
+    for (Node* figure : shown)
+        if (figure->name == AstronautTypeName(wanted)) return TapAt(figure->Path());
     return TapAt(shown[size_t(_random.Range(0, int(shown.size())))]->Path());
 }
 

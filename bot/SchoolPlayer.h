@@ -12,8 +12,8 @@ class Node;
 class Random;
 
 // How the bot child plays the school, from what is on screen: it presses an animal button, now
-// and then a second one, then taps one of the figures shown. Every button and every figure is
-// drawn evenly, so over many journeys each of the nine astronauts is chosen.
+// and then another one first, then taps a figure: the journey's astronaut (JourneyPlan.h), or any
+// figure shown when that one is not, so over nine journeys each astronaut is chosen.
 class SchoolPlayer : public ScenePlayer {
   public:
     static constexpr float SECOND_BUTTON_CHANCE = 0.35f;

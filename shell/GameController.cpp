@@ -145,6 +145,10 @@ void GameController::ReloadShip() {
     for (const auto& child : ship->Children()) child->SetActive(child->name == _shipName);
 }
 
+SoundManager& GameController::Sound() {
+    return *GameManager::Instance->soundManager;
+}
+
 void GameController::KillTweens(Node& node) {
     Platform().tweens->Kill(&node);
 }

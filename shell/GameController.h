@@ -15,6 +15,7 @@ namespace mj {
 
 class Camera;
 class Node;
+class SoundManager;
 
 // Base of every scene controller: its scene node under "States", the Moon tint and rocket variant
 // from the profile, the background fitted to narrow screens and the idle timer that asks for hints.
@@ -67,6 +68,7 @@ class GameController : public IController {
 
   protected:
     virtual void IdleHelper() {}
+    static SoundManager& Sound();
     // Stops a node's running tweens without completing them.
     static void KillTweens(Node& node);
     void SetIdleTime(float value) { _idleTime = value; }

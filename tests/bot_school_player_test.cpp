@@ -27,11 +27,11 @@ class BotSchoolPlayer : public mj::testing::SchoolFixture, public ::testing::Wit
     static constexpr float PLAY_SECONDS = 40;
 
     // The moves made until the school was left.
-    int PlayUntilTheSchoolIsLeft(SchoolPlayer& player) {
+    int PlayUntilTheSchoolIsLeft(SchoolPlayer& player, int journey) {
         int moves = 0;
         float played = 0;
         while (State() == "SchoolState" && played < PLAY_SECONDS) {
-            auto gesture = player.NextGesture(0);
+            auto gesture = player.NextGesture(journey);
             if (!gesture.empty()) ++moves;
             for (const PointerEvent& event : gesture) {
                 engine->QueuePointer(event);
@@ -56,7 +56,7 @@ TEST_P(BotSchoolPlayer, ChoosesEveryAstronautOverManyVisits) {
         Open(c.width, c.height);
         Random random(uint32_t(visit) + 1u);
         SchoolPlayer player(*engine, random);
-        movesPerVisit.insert(PlayUntilTheSchoolIsLeft(player));
+        movesPerVisit.insert(PlayUntilTheSchoolIsLeft(player, visit));
         ASSERT_EQ(State(), "GymState");
         ASSERT_EQ(Count({Ev("save")}), 1) << "one astronaut chosen";
         chosen.insert(Manager().playerController->astronautType);

@@ -56,6 +56,8 @@ const SceneEntry SCENES[] = {
     {"DressingRoom", &WideScreen::GoToDressingRoom},
     {"CommandPost", &WideScreen::GoTo<JourneyStop::CommandPost>},
     {"Cosmodrome", &WideScreen::GoTo<JourneyStop::Cosmodrome>},
+    {"Space", &WideScreen::GoTo<JourneyStop::Space>},
+    {"Planet", &WideScreen::GoTo<JourneyStop::Planet>},
 };
 
 std::string SizeName(const ScreenSize& size) {
@@ -102,4 +104,30 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WideScreen,
                          [](const ::testing::TestParamInfo<WideScreen::ParamType>& caseInfo) {
                              return std::string(std::get<0>(caseInfo.param).node) + "_" +
                                     SizeName(std::get<1>(caseInfo.param));
+                         });
+
+using LunarSurface = WideScreen;
+
+// The lunar surface reaches both side edges and the bottom of every screen, and lies under the
+// astronaut's feet all along its walk.
+TEST_P(LunarSurface, CoversTheBottomOfTheViewUnderTheWalk) {
+    auto [scene, size] = GetParam();
+    Start(size.width, size.height);
+    (this->*scene.reach)();
+    Rect view = engine->GetCamera().VisibleWorld();
+    Rect surface = Find("States/Planet/Moon").GetComponent<SpriteRenderer>()->WorldBounds();
+    std::string seen = "view " + Edges(view) + ", surface " + Edges(surface);
+    EXPECT_LE(surface.x, view.x + EDGE) << seen;
+    EXPECT_GE(surface.xMax(), view.xMax() - EDGE) << seen;
+    EXPECT_LE(surface.y, view.y + EDGE) << seen;
+    Rect shadow = Find("States/Planet/AstronautFace/Shadow").GetComponent<SpriteRenderer>()->WorldBounds();
+    EXPECT_GT(surface.yMax(), shadow.yMax()) << "the feet stand on the ground: " << seen;
+}
+
+const SceneEntry PLANET[] = {{"Planet", &WideScreen::GoTo<JourneyStop::Planet>}};
+
+INSTANTIATE_TEST_SUITE_P(Planet, LunarSurface,
+                         ::testing::Combine(::testing::ValuesIn(PLANET), ::testing::ValuesIn(SIZES)),
+                         [](const ::testing::TestParamInfo<WideScreen::ParamType>& caseInfo) {
+                             return SizeName(std::get<1>(caseInfo.param));
                          });

@@ -18,7 +18,7 @@ using namespace mj;
 namespace {
 
 constexpr const char* PAGE = "UI/SpacePage";
-constexpr const char* HOME = "UI/SpacePage/HomeButton";
+constexpr const char* HOME = "UI/SpacePage/SafeArea/HomeButton";
 constexpr const char* BAR = "UI/SpacePage/ProgressBar";
 constexpr const char* COUNTER = "UI/SpacePage/CoinCounter";
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "UI/Elements/NamedPage.h"
+#include "UI/Elements/SafeAreaPage.h"
 
 namespace mj {
 
 // The page over the command post: the home button, inside the safe area.
-class CommandPostPage : public NamedPage {
+class CommandPostPage : public SafeAreaPage {
   public:
     const char* PageName() const override { return "CommandPostPage"; }
-    void Init(Node& page) override;
 };
 
 }  // namespace mj

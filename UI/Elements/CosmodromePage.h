@@ -1,14 +1,13 @@
 #pragma once
 
-#include "UI/Elements/NamedPage.h"
+#include "UI/Elements/SafeAreaPage.h"
 
 namespace mj {
 
 // The page over the launch pad: the home button, inside the safe area.
-class CosmodromePage : public NamedPage {
+class CosmodromePage : public SafeAreaPage {
   public:
     const char* PageName() const override { return "CosmodromePage"; }
-    void Init(Node& page) override;
 };
 
 }  // namespace mj

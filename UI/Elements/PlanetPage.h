@@ -1,11 +1,11 @@
 #pragma once
 
-#include "UI/Elements/NamedPage.h"
+#include "UI/Elements/SafeAreaPage.h"
 
 namespace mj {
 
-// The page over its scene; shows and hides with the state, home button wired by the UI manager.
-class PlanetPage : public NamedPage {
+// The page over the landing: the home button, inside the safe area.
+class PlanetPage : public SafeAreaPage {
   public:
     const char* PageName() const override { return "PlanetPage"; }
 };

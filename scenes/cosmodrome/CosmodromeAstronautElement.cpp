@@ -1,11 +1,11 @@
 #include "CosmodromeAstronautElement.h"
 
+#include "Objects/AstronautLook.h"
 #include "anim/Animator.h"
 #include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
 #include "physics/BoxCollider.h"
-#include "shell/AstronautType.h"
 #include "shell/GameManager.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -13,29 +13,6 @@
 #include "tween/VisitScope.h"
 
 namespace mj {
-
-namespace {
-
-// Both views hold one head per animal, named after it and in the same order; the chosen one shows.
-void ChooseHead(Node& face, Node& profile) {
-    Node& front = Require(face, "Head");
-    Node& side = Require(profile, "Head");
-    RequireThat(side, side.ChildCount() == front.ChildCount(),
-                "needs one head per head of \"" + front.Path() + "\"");
-    std::string chosen = AstronautTypeName(GameManager::Instance->playerController->astronautType);
-    bool found = false;
-    for (size_t i = 0; i < front.ChildCount() && i < side.ChildCount(); ++i) {
-        bool shown = front.Child(i)->name == chosen;
-        RequireThat(*side.Child(i), side.Child(i)->name == front.Child(i)->name,
-                    "must be named as \"" + front.Child(i)->Path() + "\"");
-        front.Child(i)->SetActive(shown);
-        side.Child(i)->SetActive(shown);
-        found = found || shown;
-    }
-    RequireThat(front, found, "has no head named \"" + chosen + "\"");
-}
-
-}  // namespace
 
 CosmodromeAstronautElement::CosmodromeAstronautElement(Node& astronautFace, Node& astronautProfile,
                                                        Node& target, GameController& gameController,
@@ -51,7 +28,7 @@ CosmodromeAstronautElement::CosmodromeAstronautElement(Node& astronautFace, Node
     for (const char* state : {"Hello", "Awake"}) RequireState(*_astronautFaceAnimator, state);
     for (const char* state : {"ClimbStairs", "Awake"}) RequireState(*_animator, state);
     _astronautProfile->SetActive(false);
-    ChooseHead(astronautFace, astronautProfile);
+    ShowChosenHead(GameManager::Instance->playerController->astronautType, astronautFace, astronautProfile);
     // After its wave it stands breathing, never frozen mid-wave.
     _visit.Listen(_astronautFaceAnimator->onEvent, [this](const std::string& name) {
         if (name == HELLO_END_EVENT) _astronautFaceAnimator->Play("Awake");

@@ -1,10 +1,10 @@
 #include "CosmodromeController.h"
 
+#include "Objects/AstronautLook.h"
 #include "content/Require.h"
 #include "core/Camera.h"
 #include "core/Node.h"
 #include "core/Services.h"
-#include "core/SpriteRenderer.h"
 #include "core/Time.h"
 #include "fx/ParticleEmitter.h"
 #include "scenes/cosmodrome/CosmodromeAstronautElement.h"
@@ -18,19 +18,6 @@
 #include "shell/SoundManager.h"
 
 namespace mj {
-
-namespace {
-
-// The suit takes the player's colour; the animal's face under "Head" keeps its own.
-void TintSuit(Node& node, Color color) {
-    for (const auto& child : node.Children()) {
-        if (child->name == "Head") continue;
-        if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->color = color;
-        TintSuit(*child, color);
-    }
-}
-
-}  // namespace
 
 CosmodromeController::CosmodromeController(const JourneyStep& step) : GameController(step) {
     ListenToDrags();
@@ -77,11 +64,7 @@ void CosmodromeController::BuildElements() {
 
 void CosmodromeController::DressAstronaut() {
     Color suit = GameManager::Instance->playerController->PlayerColor();
-    for (const char* view : {"AstronautFace", "AstronautProfile"}) {
-        Node& figure = Require(*_state, view);
-        if (auto* sprite = figure.GetComponent<SpriteRenderer>()) sprite->color = suit;
-        TintSuit(figure, suit);
-    }
+    for (const char* view : {"AstronautFace", "AstronautProfile"}) DressInSuit(Require(*_state, view), suit);
 }
 
 void CosmodromeController::Prepare() {

@@ -38,10 +38,6 @@ GymController::GymController(const JourneyStep& step) : GameController(step) {
     Listen(InputComponent::OnTap, [this] { OnTap(); });
 }
 
-SoundManager& GymController::Sound() {
-    return *GameManager::Instance->soundManager;
-}
-
 // The head and both hands hold one child per animal in the same order; only the saved animal's
 // three are shown.
 void GymController::DressAstronaut() {

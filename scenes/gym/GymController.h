@@ -44,7 +44,6 @@ class GymController : public GameController {
   private:
     void DressAstronaut();
     void Finish();
-    static SoundManager& Sound();
 
     Node* _astronaut = nullptr;
     Animator* _animator = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Objects/SpaceDrift.h"
 #include "Objects/SpacePool.h"
 #include "audio/AudioSource.h"
 #include "content/Require.h"
@@ -18,7 +19,7 @@
 namespace mj {
 
 namespace {
-constexpr float SPAWN_X = 20, DESPAWN_X = -20, SPAWN_HEIGHT = 5.5f;
+constexpr float SPAWN_HEIGHT = 5.5f;
 constexpr float CRUISE_TIME = 12;
 constexpr int CRUISE_RESOLUTION = 10;
 constexpr float ENGINE_VOLUME = 0.3f;
@@ -91,20 +92,9 @@ void MainMenuController::SpawnAsteroid() {
     Random& random = *Platform().random;
     float y = random.Range(-SPAWN_HEIGHT, SPAWN_HEIGHT);
     auto type = AsteroidType(random.Range(0, ASTEROID_TYPE_COUNT));
-    Asteroid* asteroid = _spacePool->GetAsteroid(type);
-    asteroid->node->SetPosition({SPAWN_X, y, 0});
-    asteroid->node->SetActive(true);
-    _asteroidList.push_back(asteroid);
     float speed = float(random.Range(2, 4));
-    Tweens()
-        .MoveX(*asteroid->node, DESPAWN_X, speed)
-        .SetSpeedBased()
-        .SetEase(Ease::Linear)
-        .OnComplete([this, asteroid] {
-            _spacePool->ReturnAsteroid(asteroid);
-            _asteroidList.erase(std::remove(_asteroidList.begin(), _asteroidList.end(), asteroid),
-                                _asteroidList.end());
-        });
+    DriftAcross<Asteroid>(Tweens(), _spacePool->GetAsteroid(type), _asteroidList, y, speed,
+                          [this](Asteroid* asteroid) { _spacePool->ReturnAsteroid(asteroid); });
 }
 
 void MainMenuController::Dispose() {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/PlanetPage.h"
+#include "scenes/planet/PlanetController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class PlanetState : public StateOf<SceneController, PlanetPage> {
+class PlanetState : public StateOf<PlanetController, PlanetPage> {
   public:
     using StateOf::StateOf;
 };

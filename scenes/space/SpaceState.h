@@ -1,13 +1,12 @@
 #pragma once
 
 #include "UI/Elements/SpacePage.h"
+#include "scenes/space/SpaceController.h"
 #include "shell/IState.h"
-#include "shell/SceneController.h"
 
 namespace mj {
 
-// Until this scene is built, its visit is the plain controller over its scene node.
-class SpaceState : public StateOf<SceneController, SpacePage> {
+class SpaceState : public StateOf<SpaceController, SpacePage> {
   public:
     using StateOf::StateOf;
 };

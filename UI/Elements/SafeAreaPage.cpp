@@ -1,10 +1,10 @@
-#include "CommandPostPage.h"
+#include "SafeAreaPage.h"
 
 #include "content/Require.h"
 
 namespace mj {
 
-void CommandPostPage::Init(Node& page) {
+void SafeAreaPage::Init(Node& page) {
     NamedPage::Init(page);
     KeepInSafeArea(Require(page, "SafeArea"));
 }
