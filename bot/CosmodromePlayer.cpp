@@ -33,14 +33,6 @@ float HeadAngle(const Node& rocket) {
     return z > 180 ? z - 360 : (z < -180 ? z + 360 : z);
 }
 
-Node* ShownRocket(const Node& pad) {
-    Node* ships = pad.Find("Ship");
-    if (!ships) return nullptr;
-    for (const auto& ship : ships->Children())
-        if (ship->ActiveSelf()) return ship.get();
-    return nullptr;
-}
-
 }  // namespace
 
 std::vector<PointerEvent> CosmodromePlayer::NextGesture(int) {

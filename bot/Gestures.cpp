@@ -32,4 +32,12 @@ Vec2 ScreenOf(Engine& engine, Vec3 world) {
     return {p.x, p.y};
 }
 
+Node* ShownRocket(const Node& scene) {
+    Node* ships = scene.Find("Ship");
+    if (!ships) return nullptr;
+    for (const auto& ship : ships->Children())
+        if (ship->ActiveSelf()) return ship.get();
+    return nullptr;
+}
+
 }  // namespace mj

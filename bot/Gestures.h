@@ -23,5 +23,7 @@ Vec2 GrabPoint(Engine& engine, const Node& node);
 // Takes the node where its collider is (or at its place) and drags it to the screen point `to`.
 std::vector<PointerEvent> DragNode(Engine& engine, const Node& node, Vec2 to, int frames);
 Vec2 ScreenOf(Engine& engine, Vec3 world);
+// The rocket shown under the scene's "Ship" node (the profile's), or null.
+Node* ShownRocket(const Node& scene);
 
 }  // namespace mj

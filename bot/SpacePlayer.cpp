@@ -11,27 +11,12 @@
 namespace mj {
 
 namespace {
-
-constexpr const char* ROCKETS = "States/Space/Ship";
-constexpr float FRAME = 1.0f / 30;
-constexpr int HOLD_FRAMES_MIN = 20, HOLD_FRAMES_MAX = 75;
-constexpr int REST_FRAMES_MIN = 20, REST_FRAMES_MAX = 60;
-// Far enough to the right of the rocket that the finger never hides it.
-constexpr float FINGER_AHEAD = 3.0f;
-constexpr float JITTER = 2.0f;  // pixels: a finger held still still trembles
-
-Node* ShownRocket(Node& root) {
-    Node* rockets = root.Find(ROCKETS);
-    if (!rockets || !rockets->ActiveInHierarchy()) return nullptr;
-    for (const auto& rocket : rockets->Children())
-        if (rocket->ActiveSelf()) return rocket.get();
-    return nullptr;
-}
-
+constexpr const char* SPACE = "States/Space";
 }  // namespace
 
 std::vector<PointerEvent> SpacePlayer::NextGesture(int) {
-    Node* rocket = ShownRocket(_engine.GetScene().Root());
+    Node* space = _engine.GetScene().Root().Find(SPACE);
+    Node* rocket = space && space->ActiveInHierarchy() ? ShownRocket(*space) : nullptr;
     if (!rocket) return {};
     float x = rocket->Position().x;
     Node* target = NextAhead("Coin", x);

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <string>
 
 #include "UI/Elements/PlanetPage.h"
 #include "anim/Animator.h"
 #include "audio/AudioSource.h"
+#include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "param_name.h"
+#include "physics/BoxCollider.h"
+#include "physics/Physics2D.h"
 #include "scene_fixture.h"
 #include "scenes/planet/PlanetController.h"
 #include "shell/SoundManager.h"
@@ -230,3 +234,16 @@ INSTANTIATE_TEST_SUITE_P(Moments, PlanetLeftEarly,
                                            Moment{Phase::Planting, 0.3f}, Moment{Phase::Planting, 0.7f},
                                            Moment{Phase::Pausing, 0.1f}, Moment{Phase::Pausing, 2.3f}),
                          mj::testing::PrintedName());
+
+// The astronaut a child touches is a finger wide at least, and the point the hint taps (its place)
+// lies inside what it touches.
+TEST_F(Planet, TheAstronautIsAFingerWideTargetAroundItsPlace) {
+    Open();
+    auto* collider = Controller().AstronautFace().GetComponent<BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    Rect box = collider->WorldBounds();
+    EXPECT_GE(std::min(box.w, box.h), 1.8f);
+    Vec3 place = Controller().AstronautFace().Position();
+    EXPECT_TRUE(collider->Contains(place.xy()));
+    EXPECT_EQ(Platform().physics->HitTest(place.xy()), &Controller().AstronautFace()) << "nothing covers it";
+}

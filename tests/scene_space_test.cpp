@@ -9,6 +9,7 @@
 #include "UI/Elements/SpacePage.h"
 #include "audio/AudioSource.h"
 #include "core/Camera.h"
+#include "core/SpriteRenderer.h"
 #include "physics/BoxCollider.h"
 #include "scene_fixture.h"
 #include "scenes/space/SpaceController.h"
@@ -278,8 +279,8 @@ TEST_F(Space, TheMoonGlidesInAndTheLandingFollowsASecondLater) {
     Vec3 corner = engine->GetCamera().ScreenToWorld({1024, 768, 0});
     EXPECT_NEAR(place.x, corner.x - 1, 1e-3f);
     EXPECT_NEAR(place.y, corner.y - 1, 1e-3f);
-    EXPECT_GT(waiting.x, corner.x) << "the Moon waits off screen";
-    EXPECT_GT(waiting.y, corner.y);
+    Rect moon = Controller().Moon().GetComponent<SpriteRenderer>()->WorldBounds();
+    EXPECT_FALSE(moon.Overlaps(engine->GetCamera().VisibleWorld())) << "the Moon waits off screen";
 
     while (Controller().Timer() < C::MAX_TIMER_VALUE) engine->Frame(STEP);
     EXPECT_FLOAT_EQ(Page().ProgressBarFill().fillAmount, 1);
