@@ -215,34 +215,41 @@ TEST_F(Dressing, APieceLetGoShortFliesHomeAndCanBeTakenAgainOnTheWay) {
     EXPECT_NEAR(piece.Position().x, home.x, 1e-3f);
 }
 
-TEST_F(Dressing, TheHintRepeatsTheMoveOfThePieceTakenLast) {
+// The hint always shows a move that can be made: the first piece not yet on, in the outlines'
+// order, from the very start of the visit; a piece picked out of turn does not change it.
+TEST_F(Dressing, TheHintShowsTheFirstPieceNotYetOnFromTheStart) {
     Open();
-    Step(4);
-    EXPECT_TRUE(Hints().empty()) << "no hint before a piece is picked";
-    PutOn("Helm");
-    Step(3.5f);
-    auto hints = Hints();
-    ASSERT_FALSE(hints.empty());
-    Vec3 home = Element(Piece("Helm")).defaultPosition;
-    Vec3 outline = Outline("Helm").Position();
-    for (const auto& hint : hints) {
+    auto expectHint = [&](const std::string& name) {
+        auto hints = Hints();
+        ASSERT_FALSE(hints.empty()) << "a hint for " << name;
+        const auto& hint = hints.back();
+        Vec3 home = Element(Piece(name)).defaultPosition;
+        Vec3 outline = Outline(name).Position();
         EXPECT_EQ(hint["kind"], "move");
-        EXPECT_NEAR(hint["from"][0].get<float>(), home.x, 1e-3f) << "from the helm's home";
-        EXPECT_NEAR(hint["from"][1].get<float>(), home.y, 1e-3f);
-        EXPECT_NEAR(hint["to"][0].get<float>(), outline.x, 1e-3f) << "to its outline, though it is on";
-        EXPECT_NEAR(hint["to"][1].get<float>(), outline.y, 1e-3f);
-    }
+        EXPECT_NEAR(hint["from"][0].get<float>(), home.x, 1e-3f) << "from the home of " << name;
+        EXPECT_NEAR(hint["from"][1].get<float>(), home.y, 1e-3f) << name;
+        EXPECT_NEAR(hint["to"][0].get<float>(), outline.x, 1e-3f) << "to the outline of " << name;
+        EXPECT_NEAR(hint["to"][1].get<float>(), outline.y, 1e-3f) << name;
+    };
+    Step(GameController::IDLE_TIME + 0.5f);
+    expectHint("Scaphander");
 
+    PutOn("Scaphander");
     trace.clear();
+    Step(GameController::IDLE_TIME + 0.5f);
+    expectHint("Helm");
+
     Node& monitor = Piece("Monitor");
-    Vec3 monitorHome = monitor.Position();
-    Hold(monitor, monitorHome + Vec3{-1, 0.5f, 0});
+    Hold(monitor, monitor.Position() + Vec3{-1, 0.5f, 0});
     Release();
-    Step(3.5f);
-    hints = Hints();
-    ASSERT_FALSE(hints.empty());
-    EXPECT_NEAR(hints.back()["from"][0].get<float>(), monitorHome.x, 1e-3f) << "now the monitor's move";
-    EXPECT_NEAR(hints.back()["to"][0].get<float>(), Outline("Monitor").Position().x, 1e-3f);
+    trace.clear();
+    Step(GameController::IDLE_TIME + 1.5f);
+    expectHint("Helm");
+
+    PutOn("Helm");
+    trace.clear();
+    Step(GameController::IDLE_TIME + 0.5f);
+    expectHint("Monitor");
 }
 
 struct Look {

@@ -139,13 +139,16 @@ void DressingController::NextState() {
 }
 
 // The hand repeats the move of the piece picked last, also once that piece is on.
+// The move of the first piece not yet on, in the outlines' order, from the start of the visit.
 void DressingController::IdleHelper() {
-    if (!_currentContourElement) return;
-    auto it = std::find_if(_elementsList.begin(), _elementsList.end(), [this](const DressingElement& e) {
-        return e.dressingElementType == _currentContourElement->dressingElementType;
-    });
-    if (it == _elementsList.end()) return;
-    GameManager::Instance->handHelper->MoveHelp(it->defaultPosition, _currentContourElement->defaultPosition);
+    for (const DressingContourElement& outline : _contourElementsList) {
+        auto it = std::find_if(_elementsList.begin(), _elementsList.end(), [&](const DressingElement& e) {
+            return e.dressingElementType == outline.dressingElementType;
+        });
+        if (it == _elementsList.end() || it->isAssembled) continue;
+        GameManager::Instance->handHelper->MoveHelp(it->defaultPosition, outline.defaultPosition);
+        return;
+    }
 }
 
 void DressingController::Dispose() {

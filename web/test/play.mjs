@@ -1,7 +1,9 @@
 // Plays the site by touch in headless Chromium: the menu, the hangar and home again, the music
 // switch kept across a reload, the site offline once visited, and the turn-the-device picture
-// when upright; then, on a fresh visit, a child's journey from the hangar through the school, the
-// gym, the dressing room, the command post and the cosmodrome to the space flight.
+// when upright; then, on a fresh visit, a child's whole journey from the menu through the hangar,
+// the school, the gym, the dressing room, the command post, the cosmodrome and the space flight
+// to the Moon, where the flag is planted and the game goes home to the menu with the next colours,
+// which are still there after a reload.
 // Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_DIR]   (playwright-core on NODE_PATH)
 // With the native game's screenshots of the same moments (NATIVE_DIR/WxH/NAME.png) the browser's
 // are compared with them; its frame statistics (NATIVE_DIR/WxH/frames.jsonl) are reported beside
@@ -130,6 +132,29 @@ async function touchPath(page, points, atPoint = async () => {}) {
 }
 
 const touchDrag = (page, from, to) => touchPath(page, [from, to]);
+
+// One finger held on the page through the browser's touch events, put down, slid and lifted as
+// the test likes, for steering.
+async function finger(page) {
+  const cdp = await page.context().newCDPSession(page);
+  let at = null;
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
+  return {
+    async down(p) { at = p; await touch('touchStart', p); },
+    // A small step a frame, as a finger slides.
+    async slide(to, steps = 12) {
+      const from = at;
+      for (let i = 1; i <= steps; i++) {
+        at = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+        await touch('touchMove', at);
+        await pause(0.02);
+      }
+    },
+    async up() { if (at) await touch('touchEnd'); at = null; },
+    async done() { await this.up(); await cdp.detach(); },
+  };
+}
 
 // Until `check` answers something, looking every tenth of a second.
 async function poll(what, check, seconds = 20) {
@@ -425,6 +450,119 @@ async function playCosmodrome(page, trace, device) {
   return { ship };
 }
 
+const SPACE = 'States/Space';
+// How far up and down the rocket may go, world units from the middle.
+const BAND = 5.5;
+
+// The finger's sweep when no coin is near, world units: up and down through the band slowly
+// enough that a coin line met on the way passes within the rocket's reach.
+const SWEEP_HEIGHT = 4.5, SWEEP_SPEED = 1;
+// Coins come this far apart along their line.
+const COIN_SPACING = 6;
+
+// The flight by touch: a press alone on empty sky leaves the rocket where it is and its release
+// sends it there; a drag takes it along; then, until the Moon comes into view, the finger goes to
+// the height of the coin it can see when that one comes next (the first put into the scene: only
+// it is found by its name), or else sweeps slowly up and down.
+async function flySpace(page, trace, device) {
+  const ship = await poll('the rocket in space', async () => (await activeChildren(page, SPACE + '/Ship'))[0], 5);
+  const rocket = SPACE + '/Ship/' + ship;
+  // The scene's node sits at the world's middle; heights are read from the page through it.
+  const origin = await requirePoint(page, SPACE);
+  const unit = origin.y - (await requirePoint(page, SPACE + '+0,1')).y;
+  const world = (p) => ({ x: (p.x - origin.x) / unit, y: (origin.y - p.y) / unit });
+  const rocketAt = async () => world(await requirePoint(page, rocket));
+  const rocketX = (await rocketAt()).x;
+  // The finger goes ahead of the rocket so as not to hide it.
+  const fingerAt = (height) => ({ x: origin.x + (rocketX + 3) * unit, y: origin.y - height * unit });
+  const reaches = (height, what) =>
+    poll(what, async () => Math.abs((await rocketAt()).y - height) < 0.2, 10);
+  const hand = await finger(page);
+  let chased = 0;
+  try {
+    // Nothing drifting has come this far left yet, so the finger is on empty sky.
+    const before = (await rocketAt()).y;
+    await hand.down(fingerAt(3));
+    await pause(0.6);
+    const pressed = (await rocketAt()).y;
+    if (Math.abs(pressed - before) > 0.05)
+      throw new Error(device.name + ': a press alone moved the rocket from ' + before.toFixed(2) + ' to ' + pressed.toFixed(2));
+    await hand.up();
+    await reaches(3, 'the rocket at the height the finger was lifted');
+    await hand.down(fingerAt(3));
+    await hand.slide(fingerAt(-3), 24);
+    await reaches(-3, 'the rocket following the finger down while it is held');
+    // The sweep goes on up from there.
+    const sweepStart = Date.now() - (SWEEP_HEIGHT - 3) / SWEEP_SPEED * 1000;
+    const sweep = () => {
+      const d = ((Date.now() - sweepStart) / 1000 * SWEEP_SPEED) % (4 * SWEEP_HEIGHT);
+      return d < 2 * SWEEP_HEIGHT ? d - SWEEP_HEIGHT : 3 * SWEEP_HEIGHT - d;
+    };
+    const end = Date.now() + 90 * 1000;
+    for (;;) {
+      if (trace.lines.some((r) => r.ev === 'state' && r.name === 'PlanetState'))
+        throw new Error(device.name + ': the flight ended without the Moon coming into view');
+      const moon = await requirePoint(page, SPACE + '/Moon');
+      if (moon.x < device.viewport.width && moon.y > 0) break;
+      if (Date.now() > end) throw new Error(device.name + ': no Moon after 90 s of flight');
+      const coin = await nodePoint(page, SPACE + '/Coin');
+      const c = coin && world(coin);
+      const next = c && c.x > rocketX + 1 && c.x < rocketX + 1 + COIN_SPACING && Math.abs(c.y) <= BAND;
+      if (next) chased++;
+      await hand.slide(fingerAt(next ? c.y : sweep()), 3);
+      await pause(0.1);
+    }
+  } finally {
+    await hand.done();
+  }
+  await screenshot(page, device, 'moon');
+  const coins = sfxCount(trace, 'DotBeep');
+  // Coins pass the rocket every two seconds along a line a step apart; a sweep crosses it.
+  if (coins < 1) throw new Error(device.name + ': no coin caught in the whole flight');
+  return { ship, coins, chased };
+}
+
+const MOON_COLOURS = 5, SUIT_COLOURS = 4;
+
+// The landing: the astronaut tapped walks, plants the flag and cheers, then the profile is saved
+// with the next colours.
+async function plantFlag(page, trace, device) {
+  await screenshot(page, device, 'planet');
+  await untilSfx(trace, 'Step1', () => tapNode(page, 'States/Planet/AstronautFace'), 'the astronaut walking', 3, 4);
+  await trace.wait('the flag set', (r) => r.ev === 'sfx' && r.name === 'SetFlag', 15);
+  const victory = await trace.wait('the cheer', (r) => r.ev === 'sfx' && /^Victory[1-3]$/.test(r.name), 15);
+  // As the native script takes it: a second into the cheer, before the switch home.
+  await pause(Math.max(0, 1 - (Date.now() - victory.at) / 1000));
+  await screenshot(page, device, 'planted');
+  const saved = await trace.wait('the next colours saved', (r) => r.ev === 'save', 15);
+  await trace.wait('home after the landing', (r) => r.ev === 'state' && r.name === 'MainMenuState', 15);
+  return { victory: victory.name, saved: JSON.parse(saved.value) };
+}
+
+// The profile as the browser keeps it: the game's folder /profile is Emscripten's IDBFS, an
+// IndexedDB database named after the folder holding each file under its path; null when absent.
+async function storedProfile(page) {
+  const text = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/profile');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(null); return; }
+      const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/profile/prefs.json');
+      get.onerror = () => { db.close(); reject(get.error); };
+      get.onsuccess = () => {
+        db.close();
+        resolve(get.result && get.result.contents ? new TextDecoder().decode(get.result.contents) : null);
+      };
+    };
+  }));
+  if (!text) return null;
+  const record = JSON.parse(text).PlayerData;
+  return record ? JSON.parse(record) : null;
+}
+
+const sameRecord = (a, b) => JSON.stringify(Object.entries(a).sort()) === JSON.stringify(Object.entries(b).sort());
+
 async function playJourney(browser, base, device) {
   const { context, page, trace } = await openGame(browser, base, device);
   const report = { device: device.name, seconds: {} };
@@ -455,7 +593,9 @@ async function playJourney(browser, base, device) {
   await pause(0.5);
   await tapNode(page, 'States/School/Dogs/' + figure);
   const saved = await trace.wait('the astronaut saved', (r) => r.ev === 'save');
-  const astronaut = ASTRONAUTS[JSON.parse(saved.value).astronautType];
+  // The profile as the journey sets out: the colours it was started with, rocket and astronaut chosen.
+  const setOut = JSON.parse(saved.value);
+  const astronaut = ASTRONAUTS[setOut.astronautType];
   if (astronaut !== figure) throw new Error(device.name + ': tapped ' + figure + ' but ' + astronaut + ' was saved');
   report.astronaut = astronaut;
   lap('school');
@@ -493,6 +633,38 @@ async function playJourney(browser, base, device) {
   await enterScene(page, trace, 'SpaceState', 'SpacePage', 30);
   await screenshot(page, device, 'space');
   lap('cosmodrome');
+
+  report.space = await flySpace(page, trace, device);
+  await enterScene(page, trace, 'PlanetState', 'PlanetPage', 30);
+  lap('space');
+
+  const landing = await plantFlag(page, trace, device);
+  // One colour step on from the journey's start, wrapping round; nothing else in the profile changes.
+  const next = { ...setOut, moonColor: (setOut.moonColor + 1) % MOON_COLOURS,
+    playerColor: (setOut.playerColor + 1) % SUIT_COLOURS };
+  if (!sameRecord(landing.saved, next))
+    throw new Error(device.name + ': the landing saved ' + JSON.stringify(landing.saved) + ', not ' + JSON.stringify(next));
+  await enterScene(page, trace, 'MainMenuState', 'MainPage', 15);
+  await screenshot(page, device, 'home');
+  lap('planet');
+  report.planet = { victory: landing.victory, moonColor: [setOut.moonColor, next.moonColor],
+    playerColor: [setOut.playerColor, next.playerColor] };
+
+  // Kept by the browser: written through to its storage, and the game started again takes it up,
+  // as its next save shows (the music switch saves the whole profile).
+  await poll('the next colours in the browser\'s storage', async () => {
+    const stored = await storedProfile(page);
+    return stored && sameRecord(stored, next);
+  }, 15);
+  trace.clear();
+  await page.reload();
+  await trace.wait('the menu after the reload', (r) => r.ev === 'page' && r.name === 'MainPage', 60);
+  await pause(SETTLED_SECONDS);
+  await tapNode(page, 'UI/MainPage/SaveArea/MusicButton');
+  const after = JSON.parse((await trace.wait('a save after the reload', (r) => r.ev === 'save')).value);
+  if (!sameRecord(after, { ...next, isMusicEnabled: !next.isMusicEnabled }))
+    throw new Error(device.name + ': after a reload the game saved ' + JSON.stringify(after) + ', not the landing\'s colours');
+  lap('reload');
   await context.close();
   return report;
 }
@@ -561,9 +733,12 @@ for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
     // The command post's dots are laid at heights from the seeded random source, which the scenes
     // before draw from as their time passes (asteroids, star flashes, particles); the browser spends
     // other times there than the native script, so its dots lie elsewhere and post and course are
-    // not compared. The lift-off's smoke and the flight's asteroids are random too: liftoff and
-    // space are not compared either.
-    await compareShots(browser, device, report, ['school', 'gym', 'dressing', 'cosmodrome']);
+    // not compared. The lift-off's smoke and the flight's asteroids and coins are random too:
+    // liftoff, space and moon are not compared either. The landing is the same picture apart from
+    // twinkling stars, and after the tap the cheer's confetti, which covers little of it; the menu
+    // at the end differs only in twinkling stars and in the music switch, which the native script
+    // turned off before its journey: planet, planted and home are compared.
+    await compareShots(browser, device, report, ['school', 'gym', 'dressing', 'cosmodrome', 'planet', 'planted', 'home']);
     return report;
   });
 }
