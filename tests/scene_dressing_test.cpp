@@ -355,7 +355,12 @@ TEST_P(DressingLeave, HomeLeavesNothingBehindAndTheNextVisitStartsClean) {
         EXPECT_EQ(Order(piece), RestOrder(PIECES[i])) << PIECES[i] << " is not drawn on top";
     }
     Step(4);
-    EXPECT_TRUE(Hints().empty()) << "nothing picked in this visit yet";
+    auto hints = Hints();
+    ASSERT_FALSE(hints.empty()) << "the new visit's hint";
+    Vec3 first = Element(Piece(PIECES[0])).defaultPosition;
+    EXPECT_NEAR(hints.back()["from"][0].get<float>(), first.x, 1e-3f)
+        << "the first piece, not the last visit's";
+    EXPECT_NEAR(hints.back()["from"][1].get<float>(), first.y, 1e-3f);
     for (const std::string& name : PIECES) PutOn(name);
     Step(2);
     EXPECT_EQ(State(), "CommandPostState");
