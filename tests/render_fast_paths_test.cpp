@@ -235,3 +235,23 @@ TEST_F(RenderFastPaths, SubtreeIsPreparedThroughThePlatform) {
 }
 
 }  // namespace
+
+// A turned picture is resampled smoothly: its edges blend into what is under it instead of
+// stepping from one pixel to the next. The square's edges fall on whole pixels of its 50 px
+// raster, so before the turn it has no blended pixel at all.
+TEST_F(RenderFastPaths, TurnedPicturesHaveSmoothEdges) {
+    Sprite square{
+        "square",
+        dir.Write("square.svg", Svg(50, 50, "<rect x='5' y='5' width='40' height='40' fill='#fff'/>")), 1, 1};
+    auto blended = [&] { return CountPixels(0, 0, W, H, [](Rgba8 c) { return c.b > 40 && c.b < 215; }); };
+    queue.Add(Quad(square));
+    Draw();
+    ASSERT_EQ(blended(), 0) << "upright, the square is crisp";
+    queue.Clear();
+    DrawQuad q = Quad(square);
+    q.rotation = 30;
+    queue.Add(q);
+    Draw();
+    // The turned square's rim is about 160 px long.
+    EXPECT_GT(blended(), 80) << "edge pixels between the square and the black under it";
+}

@@ -97,7 +97,11 @@ Uint32 TextureFormat(const SDL_PixelFormat& f, bool opaque) {
 
 TexturePtr CreateTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
     TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (!texture) return texture;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Turned or scaled pictures (a figure growing, a rocket tilting) keep smooth edges; a picture
+    // copied at its own size is not resampled either way.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 

@@ -70,6 +70,7 @@ TextTextures::Entry TextTextures::Render(std::string_view text, int pixelSize, R
     entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!entry.texture) return {};
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.width = surface->w;
     entry.height = surface->h;
     return entry;
