@@ -16,6 +16,7 @@
 #include "shell/ScreenShape.h"
 #include "shell/StateController.h"
 #include "tween/TweenManager.h"
+#include "ui/UiSystem.h"
 
 namespace mj {
 
@@ -112,7 +113,11 @@ void GameController::ListenToDrags() {
 }
 
 Vec3 GameController::HoldPoint() const {
-    return PointerWorld() + Vec3{0, STICK_Y_OFFSET, 0};
+    return PointerWorld() + Vec3{0, FingerLift(STICK_Y_OFFSET), 0};
+}
+
+float GameController::FingerLift(float lift) {
+    return Platform().ui && Platform().ui->PressedByMouse() ? 0 : lift;
 }
 
 Vec3 GameController::PointerWorld(float liftPixels) const {

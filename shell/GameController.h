@@ -46,6 +46,8 @@ class GameController : public IController {
     const char* Name() const override { return _step.controller; }
 
     void ResetIdleTimer();
+    // How far above the pointer a held thing hangs: the lift for a finger, none for a mouse.
+    static float FingerLift(float lift);
     void ResizeSpriteToScreen(Node& background, bool isMoon);
     Node& StateNode() const { return *_state; }
     bool IsTimerLocked() const { return _isTimerLocked; }
@@ -75,8 +77,10 @@ class GameController : public IController {
     // For the scenes that drag parts: from now until the visit ends, a press reaches OnTouch with
     // the node under the finger, a release OnTouchEnd, and the pointer's place is kept for HoldPoint.
     void ListenToDrags();
-    // Where a dragged part hangs: STICK_Y_OFFSET above the last pointer position, in world units.
+    // Where a dragged part hangs: STICK_Y_OFFSET above the last pointer position, in world units;
+    // a mouse, which hides nothing, holds it at the pointer.
     Vec3 HoldPoint() const;
+
     // The world point of the last pointer position, liftPixels higher on screen.
     Vec3 PointerWorld(float liftPixels = 0) const;
     // What this visit starts through these dies at Dispose (or when the controller goes) without

@@ -34,3 +34,15 @@ TEST(PointerFilter, CancelEndsTheGestureOnceAtTheLastPoint) {
     EXPECT_FALSE(f.Cancel());
     EXPECT_FALSE(f.Filter(1, K::Up, {5, 6})) << "the lift after a cancel is dropped";
 }
+
+// Every event of a gesture says whether a mouse or a finger makes it, the cancel too.
+TEST(PointerFilter, EventsTellTheMouseFromAFinger) {
+    PointerFilter f;
+    for (int64_t id : {int64_t(3), PointerFilter::MOUSE}) {
+        bool mouse = id == PointerFilter::MOUSE;
+        SCOPED_TRACE(mouse ? "mouse" : "finger");
+        EXPECT_EQ(f.Filter(id, K::Down, {1, 1})->mouse, mouse);
+        EXPECT_EQ(f.Filter(id, K::Move, {2, 2})->mouse, mouse);
+        EXPECT_EQ(f.Cancel()->mouse, mouse);
+    }
+}

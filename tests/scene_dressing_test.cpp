@@ -252,6 +252,32 @@ TEST_F(Dressing, TheHintShowsTheFirstPieceNotYetOnFromTheStart) {
     expectHint("Monitor");
 }
 
+// A finger holds a piece two units above itself, where the finger does not hide it; a mouse
+// hides nothing and holds it at the pointer.
+class DressingHold : public Dressing, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DressingHold, APieceHangsAboveAFingerAndAtTheMouse) {
+    bool mouse = GetParam();
+    Open();
+    Node& piece = Piece("Helm");
+    Vec3 grab = Grab(piece);
+    Vec3 to = grab + Vec3{-2, -1, 0};
+    engine->QueuePointer({PointerEvent::Kind::Down, Screen(grab), {}, mouse});
+    engine->Frame(STEP);
+    for (int i = 1; i <= 8; ++i) {
+        engine->QueuePointer(
+            {PointerEvent::Kind::Move, Screen(grab + (to - grab) * (float(i) / 8)), {}, mouse});
+        engine->Frame(STEP);
+    }
+    Step(1);
+    float lift = mouse ? 0 : DressingController::STICK_Y_OFFSET;
+    EXPECT_NEAR(piece.Position().x, to.x, 0.05f);
+    EXPECT_NEAR(piece.Position().y, to.y + lift, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, DressingHold, ::testing::Bool(),
+                         [](const auto& caseInfo) { return caseInfo.param ? "Mouse" : "Finger"; });
+
 struct Look {
     AstronautType animal;
     int colour;

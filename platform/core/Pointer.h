@@ -11,6 +11,8 @@ struct PointerEvent {
     Kind kind = Kind::Down;
     Vec2 position{};
     Vec2 delta{};  // movement since the previous event of this pointer; the engine fills it in
+    // A mouse hides nothing under it; a finger (and a script, which plays as one) hides what it holds.
+    bool mouse = false;
 };
 
 }  // namespace mj

@@ -10,15 +10,17 @@ std::optional<PointerEvent> PointerFilter::Filter(int64_t pointerId, PointerEven
     } else if (!_owner || *_owner != pointerId) {
         return std::nullopt;
     }
+    bool mouse = *_owner == MOUSE;
     if (kind == K::Up || kind == K::Cancel) _owner.reset();
     _last = position;
-    return PointerEvent{kind, position};
+    return PointerEvent{kind, position, {}, mouse};
 }
 
 std::optional<PointerEvent> PointerFilter::Cancel() {
     if (!_owner) return std::nullopt;
+    bool mouse = *_owner == MOUSE;
     _owner.reset();
-    return PointerEvent{PointerEvent::Kind::Cancel, _last};
+    return PointerEvent{PointerEvent::Kind::Cancel, _last, {}, mouse};
 }
 
 }  // namespace mj

@@ -49,6 +49,7 @@ Node* UiSystem::RaycastTarget(Vec2 screen) const {
 bool UiSystem::HandlePointer(const PointerEvent& event) {
     switch (event.kind) {
         case PointerEvent::Kind::Down:
+            _pressedByMouse = event.mouse;
             if (_pressed) Release(event.position, false);
             return Press(event.position);
         case PointerEvent::Kind::Move:

@@ -26,6 +26,8 @@ class UiSystem {
     Node* RaycastTarget(Vec2 screen) const;
     // The node holding the current gesture, or null.
     Node* PressedNode() const { return _pressed; }
+    // Whether the last press came from a mouse rather than a finger.
+    bool PressedByMouse() const { return _pressedByMouse; }
 
   private:
     bool Press(Vec2 at);
@@ -38,6 +40,7 @@ class UiSystem {
     Node* _pressed = nullptr;
     Button* _button = nullptr;
     PointerHandler* _handler = nullptr;
+    bool _pressedByMouse = false;
 };
 
 }  // namespace mj

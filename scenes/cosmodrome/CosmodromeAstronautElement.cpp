@@ -6,6 +6,7 @@
 #include "core/Node.h"
 #include "core/Services.h"
 #include "physics/BoxCollider.h"
+#include "shell/GameController.h"
 #include "shell/GameManager.h"
 #include "shell/PlayerController.h"
 #include "shell/SoundManager.h"
@@ -50,7 +51,8 @@ void CosmodromeAstronautElement::OnTouch(Node*, Vec3, Vec3) {
 
 void CosmodromeAstronautElement::Update(Vec3 position) {
     if (!_canDrag) return;
-    _astronautFace->SetPosition({position.x, position.y + STICK_Y_OFFSET, position.z});
+    _astronautFace->SetPosition(
+        {position.x, position.y + GameController::FingerLift(STICK_Y_OFFSET), position.z});
     if (!_targetCollider->WorldBounds().Overlaps(_collider->WorldBounds())) return;
     LockTimer();
     _canDrag = false;

@@ -156,7 +156,7 @@ void CosmodromeController::OnTouchEnd(Vec3 position, Vec3 delta) {
 void CosmodromeController::Update() {
     _stars->Update(Platform().time->deltaTime);
     if (!_cosmodromeElement) return;
-    _cosmodromeElement->Update(PointerWorld(OFFSET));
+    _cosmodromeElement->Update(PointerWorld(FingerLift(OFFSET)));
 }
 
 void CosmodromeController::IdleHelper() {
