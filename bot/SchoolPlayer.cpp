@@ -10,7 +10,7 @@ namespace mj {
 namespace {
 
 constexpr const char* SCHOOL = "States/School";
-constexpr const char* BUTTONS = "UI/SchoolPage/AstronautTypeSelect/";
+constexpr const char* BUTTONS = "UI/SchoolPage/SafeArea/AstronautTypeSelect/";
 constexpr const char* ANIMALS[] = {"Cat", "Dog", "Monkey"};
 constexpr const char* GROUPS[] = {"Cats", "Dogs", "Monkeys"};
 

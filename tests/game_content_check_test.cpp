@@ -28,7 +28,7 @@ const Broken BROKEN[] = {
     {"PlayButton", "ui/main_page.json", "PlayButton", "\"UI/MainPage/SaveArea/PlayButton\""},
     {"SchoolPage", "ui/school_page.json", "SchoolPage", "\"UI/SchoolPage"},
     {"SchoolFigure", "states/school.json", "Cat2", "\"States/School/Cats/Cat2\""},
-    {"AnimalButton", "ui/school_page.json", "Monkey", "\"UI/SchoolPage/AstronautTypeSelect/Monkey\""},
+    {"AnimalButton", "ui/school_page.json", "Monkey", "\"UI/SchoolPage/SafeArea/AstronautTypeSelect/Monkey\""},
     {"CoinLabel", "ui/space_page.json", "Counter", "\"UI/SpacePage/CoinCounter/Counter\""},
     {"HomeButton", "ui/home_button.json", "HomeButton", "/HomeButton\""},
     {"EffectsChannel", "sound.json", "ReservSFX", "\"SoundManager/ReservSFX\""},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class GameFixture : public ::testing::Test {
         config.dataDir = data.Dir();
         config.width = width;
         config.height = height;
+        config.safeArea = safeArea;
         engine = std::make_unique<Engine>(config);
         engine->GetTrace().Capture(&trace);
         engine->LoadScene();
@@ -121,6 +123,8 @@ class GameFixture : public ::testing::Test {
     }
 
     TempAssets data;
+    // The screen's safe area for the next Start, in pixels from the bottom-left; the whole screen if none.
+    std::optional<Rect> safeArea;
     std::vector<std::string> trace;
     std::unique_ptr<Engine> engine;
 };

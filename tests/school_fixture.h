@@ -18,8 +18,8 @@ namespace mj::testing {
 class SchoolFixture : public SceneFixture<JourneyStop::School, SchoolController, SchoolPage> {
   protected:
     static constexpr const char* SCHOOL = "States/School";
-    static constexpr const char* BUTTONS = "UI/SchoolPage/AstronautTypeSelect";
-    static constexpr const char* HOME = "UI/SchoolPage/HomeButton";
+    static constexpr const char* BUTTONS = "UI/SchoolPage/SafeArea/AstronautTypeSelect";
+    static constexpr const char* HOME = "UI/SchoolPage/SafeArea/HomeButton";
 
     // "Cat2" -> "States/School/Cats/Cat2".
     static std::string FigurePath(const std::string& name) {

@@ -175,7 +175,7 @@ TEST_F(StateFlow, ASceneBeingLeftCanNotSwitchTheGameAnyMore) {
     LeavingController* leaving = static_cast<LeavingController*>(state->GetController());
     States().SetState(std::move(state));
     Step(2.5f);
-    Tap("UI/GymPage/HomeButton");  // while the scene's own delayed call is still pending
+    Tap("UI/GymPage/SafeArea/HomeButton");  // while the scene's own delayed call is still pending
     Step(1.0f);                    // the call fires during the fade-out, from a scene no longer current
     EXPECT_FALSE(leaving->switched);
     EXPECT_EQ(State(), "MainMenuState");
@@ -223,7 +223,7 @@ TEST_F(StateFlow, WhatAVisitStartedDiesWithItsDisposal) {
     busyCalls = 0;
     States().SetState(std::make_unique<BusyState>());
     Step(2.5f);
-    Tap("UI/GymPage/HomeButton");
+    Tap("UI/GymPage/SafeArea/HomeButton");
     Step(1.3f);  // disposed at the opaque moment
     EXPECT_EQ(Disposed("BusyController"), 1);
     Step(10);

@@ -11,7 +11,7 @@ target_link_options(moonjourney PRIVATE
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=['_main','_mj_web_set_paused','_mj_web_node_position','_mj_web_active_children']"
+  "-sEXPORTED_FUNCTIONS=['_main','_mj_web_set_paused','_mj_web_node_position','_mj_web_active_children','_mj_web_set_safe_area']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   -lidbfs.js
   "SHELL:--js-library ${MJ_WEB_DIR}/library.js"

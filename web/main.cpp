@@ -3,6 +3,7 @@
 // game alive.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "WindowRunner.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "core/Screen.h"
 #include "game/GameAssembly.h"
 #include "game/JourneyTable.h"
 #include "runtime/Engine.h"
@@ -41,8 +43,13 @@ struct WebGame {
 };
 
 // Lives as long as the page: first the sounds are rendered, one recipe a frame, then the game runs.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct WebPage {
     mj::Options options;
+    Insets insets;
     std::unique_ptr<mj::SoundBaker> baker;
     std::unique_ptr<WebGame> game;
 };
@@ -64,9 +71,25 @@ void Load() {
     mj_web_loading(1, 1);
 }
 
+// The insets in CSS pixels become the screen's safe area in its output pixels, every frame, so a
+// resize or a turn of the device is followed at once.
+void ApplySafeArea(mj::Screen& screen, const Insets& in) {
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
+        cssWidth <= 0 || cssHeight <= 0 || (in.left <= 0 && in.top <= 0 && in.right <= 0 && in.bottom <= 0)) {
+        screen.ClearSafeArea();
+        return;
+    }
+    float sx = float(screen.Width() / cssWidth), sy = float(screen.Height() / cssHeight);
+    float x = in.left * sx, y = in.bottom * sy;
+    screen.SetSafeArea(
+        {x, y, float(screen.Width()) - x - in.right * sx, float(screen.Height()) - y - in.top * sy});
+}
+
 void OneFrame() {
     try {
         if (page->baker) return Load();
+        ApplySafeArea(page->game->engine.GetScreen(), page->insets);
         if (!page->game->runner->Frame()) Stop("the game ended");
     } catch (const std::exception& e) {
         Stop(e.what());
@@ -82,6 +105,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mj_web_set_paused(int paused) {
     e.type = SDL_WINDOWEVENT;
     e.window.event = paused ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
     SDL_PushEvent(&e);
+}
+
+// The browser's safe area: how far the notch and rounded corners reach in from each edge, in CSS
+// pixels; the game keeps its buttons clear of them from the next frame on.
+extern "C" EMSCRIPTEN_KEEPALIVE void mj_web_set_safe_area(double left, double top, double right,
+                                                          double bottom) {
+    if (page) page->insets = {float(left), float(top), float(right), float(bottom)};
 }
 
 // Where a node is on the canvas, "x,y" in output pixels (origin bottom-left), or "" when it is not

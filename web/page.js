@@ -14,6 +14,19 @@
   var DOWNLOAD_SHARE = 0.5;
   function showProgress(fraction) { progress.style.width = (100 * fraction).toFixed(1) + '%'; }
 
+  // The notch and the rounded corners: the page is laid out under them (viewport-fit=cover) and
+  // the browser says how far in they reach, in CSS pixels, through env(safe-area-inset-*).
+  var insets = document.createElement('div');
+  insets.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(insets);
+  function updateSafeArea() {
+    if (!started || !window.Module._mj_web_set_safe_area) return;
+    var s = getComputedStyle(insets);
+    window.Module._mj_web_set_safe_area(parseFloat(s.paddingLeft) || 0, parseFloat(s.paddingTop) || 0,
+      parseFloat(s.paddingRight) || 0, parseFloat(s.paddingBottom) || 0);
+  }
+
   function portrait() { return innerHeight > innerWidth; }
   function shouldPause() { return document.hidden || portrait(); }
   function updatePause() {
@@ -33,6 +46,7 @@
       started = true;
       document.getElementById('loading').style.display = 'none';
       updatePause();
+      updateSafeArea();
     },
   };
 
@@ -48,6 +62,7 @@
 
   document.addEventListener('visibilitychange', updatePause);
   addEventListener('resize', updatePause);
+  addEventListener('resize', updateSafeArea);
   // Long presses, pinches and double taps must not reach the browser.
   ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu', 'selectstart'].forEach(function (type) {
     document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });

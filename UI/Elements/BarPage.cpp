@@ -12,6 +12,7 @@ namespace mj {
 void BarPage::Init(Node& page) {
     NamedPage::Init(page);
     _progressBar = &Require<Image>(page, "ProgressBar/ProgressBarFill");
+    KeepInSafeArea(Require(page, "SafeArea"));
 }
 
 void BarPage::Hide() {

@@ -7,7 +7,8 @@ namespace mj {
 class Image;
 
 // A scene page with a progress bar "ProgressBar/ProgressBarFill": found when the page is built,
-// emptied whenever the page is hidden, so a journey never starts with a full bar.
+// emptied whenever the page is hidden, so a journey never starts with a full bar. Its buttons sit
+// in its "SafeArea" child.
 class BarPage : public NamedPage {
   public:
     void Init(Node& page) override;

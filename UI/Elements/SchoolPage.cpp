@@ -12,7 +12,8 @@ namespace mj {
 
 void SchoolPage::Init(Node& page) {
     _page = &page;
-    _buttonsParent = &Require<RectTransform>(page, "AstronautTypeSelect");
+    _buttonsParent = &Require<RectTransform>(page, "SafeArea/AstronautTypeSelect");
+    KeepInSafeArea(Require(page, "SafeArea"));
     _buttonsParent->anchoredPosition.x = BUTTONS_PARKED_X;
     Node& panel = *_buttonsParent->GetNode();
     _cat = &Require<Button>(panel, "Cat");

@@ -10,7 +10,6 @@ namespace mj {
 void SpacePage::Init(Node& page) {
     BarPage::Init(page);
     _coinDisplay = &Require<Label>(page, "CoinCounter/Counter");
-    KeepInSafeArea(Require(page, "SafeArea"));
 }
 
 void SpacePage::Show() {

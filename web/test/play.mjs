@@ -587,7 +587,7 @@ async function playJourney(browser, base, device) {
 
   await enterScene(page, trace, 'SchoolState', 'SchoolPage');
   await screenshot(page, device, 'school');
-  await tapNode(page, 'UI/SchoolPage/AstronautTypeSelect/Dog');
+  await tapNode(page, 'UI/SchoolPage/SafeArea/AstronautTypeSelect/Dog');
   const figure = 'Dog2';
   await poll('the dogs on the rug', () => nodePoint(page, 'States/School/Dogs/' + figure), 5);
   await pause(0.5);
