@@ -176,7 +176,7 @@ TEST_F(StateFlow, ASceneBeingLeftCanNotSwitchTheGameAnyMore) {
     States().SetState(std::move(state));
     Step(2.5f);
     Tap("UI/GymPage/SafeArea/HomeButton");  // while the scene's own delayed call is still pending
-    Step(1.0f);                    // the call fires during the fade-out, from a scene no longer current
+    Step(1.0f);  // the call fires during the fade-out, from a scene no longer current
     EXPECT_FALSE(leaving->switched);
     EXPECT_EQ(State(), "MainMenuState");
     EXPECT_EQ(Entered("EngineeringState"), 0);
