@@ -1,7 +1,11 @@
 #include "LocalAdsProvider.h"
 
+#include <system_error>
+#include <vector>
+
 #include "LocalAds.h"
 #include "audio/AudioMixer.h"
+#include "content/SpriteLibrary.h"
 #include "core/Scene.h"
 #include "core/Services.h"
 #include "core/Time.h"
@@ -15,25 +19,46 @@ namespace mj {
 
 namespace {
 
-Node& Panel(Node& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, Color color, Vec2 pivot) {
+const Color NAVY{0.118f, 0.165f, 0.353f, 1};       // the game's deep blue, #1E2A5A
+const Color BACKDROP{0.08f, 0.10f, 0.27f, 0.92f};  // dims the paused game behind the card
+
+// Where a UI node sits in its parent, in canvas units.
+struct Placement {
+    Vec2 anchor;
+    Vec2 position;
+    Vec2 size;
+    Vec2 pivot;
+};
+
+const Placement CARD{{0.5f, 0.5f}, {0, 0}, {1300, 860}, {0.5f, 0.5f}};
+// 200 canvas units are 2 world units on a 4:3 screen and 2.25 on wider ones: at least the 1.8 a
+// small finger needs, even while pressed (0.92).
+const Placement CLOSE{{1, 1}, {-40, -40}, {200, 200}, {1, 1}};
+const Placement CARD_MARK{{0, 1}, {56, -56}, {150, 80}, {0, 1}};
+const Placement BANNER{{0, 0}, {0, 0}, {640, 100}, {0, 0}};
+const Placement BANNER_MARK{{0, 0.5f}, {24, 0}, {90, 48}, {0, 0.5f}};
+
+Node& Panel(Node& parent, const char* name, const Placement& at, SpriteRef sprite) {
     Node& node = parent.AddChild(name);
-    node.AddComponent<RectTransform>().Set(anchor, position, size, pivot);
-    node.AddComponent<Image>().color = color;
+    node.AddComponent<RectTransform>().Set(at.anchor, at.position, at.size, at.pivot);
+    node.AddComponent<Image>().sprite = std::move(sprite);
     return node;
 }
 
-void Text(Node& parent, const char* text, float size, Color color) {
-    Node& node = parent.AddChild("Text");
-    auto& label = node.AddComponent<Label>();
-    label.text = text;
-    label.fontSize = size;
-    label.color = color;
+// Advertising shown to children is marked: a small plate with the word in the game's font.
+void AdMark(Node& parent, const Placement& at, float fontSize, const SpriteLibrary& sprites) {
+    Node& plate = Panel(parent, "AdLabel", at, sprites.Get("AdLabel"));
+    plate.GetComponent<Image>()->raycastTarget = false;
+    auto& label = plate.AddChild("Text").AddComponent<Label>();
+    label.text = "Ad";
+    label.fontSize = fontSize;
+    label.color = NAVY;
 }
 
 }  // namespace
 
-LocalAdsProvider::LocalAdsProvider(Scene& scene) {
-    BuildOverlay(scene);
+LocalAdsProvider::LocalAdsProvider(Scene& scene, const SpriteLibrary& sprites) {
+    BuildOverlay(scene, sprites);
 }
 
 LocalAdsProvider::~LocalAdsProvider() {
@@ -41,22 +66,28 @@ LocalAdsProvider::~LocalAdsProvider() {
 }
 
 // Built last under the scene root so it draws over the game and takes every press while shown.
-void LocalAdsProvider::BuildOverlay(Scene& scene) {
+void LocalAdsProvider::BuildOverlay(Scene& scene, const SpriteLibrary& sprites) {
     _overlay = &scene.Root().AddChild("AdsOverlay");
     _overlay->AddComponent<Canvas>().referenceHeight = 1536;
+    BuildCard(sprites);
+    BuildBanner(sprites);
+}
+
+void LocalAdsProvider::BuildCard(const SpriteLibrary& sprites) {
     _card = &_overlay->AddChild("Interstitial");
-    _card->AddComponent<Image>().color = {0.08f, 0.10f, 0.27f, 0.92f};
-    Node& card =
-        Panel(*_card, "Card", {0.5f, 0.5f}, {0, 0}, {1300, 860}, {0.97f, 0.98f, 0.99f, 1}, {0.5f, 0.5f});
-    Text(card, "Advertisement", 110, {0.16f, 0.21f, 0.49f, 1});
-    Node& close =
-        Panel(card, "CloseButton", {1, 1}, {-30, -30}, {170, 170}, {0.95f, 0.33f, 0.36f, 1}, {1, 1});
+    _card->AddComponent<Image>().color = BACKDROP;
+    Node& card = Panel(*_card, "Card", CARD, sprites.Get("AdCard"));
+    AdMark(card, CARD_MARK, 52, sprites);
+    Node& close = Panel(card, "CloseButton", CLOSE, sprites.Get("AdClose"));
     _closeClick = close.AddComponent<Button>().onClick.Subscribe([this] { CloseCard(); });
-    Text(close, "X", 110, {1, 1, 1, 1});
     _card->SetActive(false);
-    _banner = &Panel(*_overlay, "Banner", {0, 0}, {0, 0}, {640, 100}, {1, 0.79f, 0.24f, 1}, {0, 0});
+}
+
+// A strip that never takes a press: the game under it stays playable.
+void LocalAdsProvider::BuildBanner(const SpriteLibrary& sprites) {
+    _banner = &Panel(*_overlay, "Banner", BANNER, sprites.Get("AdBanner"));
     _banner->GetComponent<Image>()->raycastTarget = false;
-    Text(*_banner, "Banner", 56, {0.4f, 0.27f, 0, 1});
+    AdMark(*_banner, BANNER_MARK, 32, sprites);
     _banner->SetActive(false);
 }
 

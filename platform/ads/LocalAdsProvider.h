@@ -10,15 +10,18 @@ namespace mj {
 
 class Node;
 class Scene;
+class SpriteLibrary;
 
 // The built-in advertising service: no network and no identifiers. Each placement "loads" after a
-// short delay; the interstitial is a full-screen card with a close button over the paused game, the
-// banner a strip at the bottom-left. Every event is raised from Update, on the main loop.
+// short delay; the interstitial is a card with a close button over the paused game, the banner a
+// strip at the bottom-left, both marked "Ad" and drawn with the Ad* sprites beside the UI's own.
+// Every event is raised from Update, on the main loop.
 class LocalAdsProvider : public AdsService {
   public:
     static constexpr float LOAD_DELAY = 1.0f;
 
-    explicit LocalAdsProvider(Scene& scene);
+    // The cards are drawn with the content's Ad* sprites; plain panels where the library has none.
+    LocalAdsProvider(Scene& scene, const SpriteLibrary& sprites);
     ~LocalAdsProvider() override;
 
     void Initialize(std::function<void()> onComplete) override;
@@ -41,7 +44,9 @@ class LocalAdsProvider : public AdsService {
         std::weak_ptr<void> owner;
         std::function<void()> step;
     };
-    void BuildOverlay(Scene& scene);
+    void BuildOverlay(Scene& scene, const SpriteLibrary& sprites);
+    void BuildCard(const SpriteLibrary& sprites);
+    void BuildBanner(const SpriteLibrary& sprites);
     void CloseCard();
 
     Node* _overlay = nullptr;

@@ -44,7 +44,7 @@ void Engine::LoadScene() {
     SceneLoader loader(_config.assetsDir, std::move(readers));
     for (const auto& dir : _config.extraSoundDirs) loader.AddSoundDirectory(dir);
     loader.Load(_scene);
-    _ads = std::make_unique<LocalAdsProvider>(_scene);
+    _ads = std::make_unique<LocalAdsProvider>(_scene, loader.Sprites());
     Platform().ads = _ads.get();
 }
 
