@@ -126,12 +126,17 @@ Vec3 GameController::PointerWorld(float liftPixels) const {
 
 void GameController::ResizeSpriteToScreen(Node& background, bool isMoon) {
     if (!background.GetComponent<SpriteRenderer>()) return;
+    FitLikeBackground(background);
+    if (_isIPhone && isMoon) background.SetPosition({0, -10.7f, 0});
+}
+
+void GameController::FitLikeBackground(Node& node) const {
     if (_isIPhone) {
-        background.SetLocalScale({NARROW_SCALE, NARROW_SCALE, NARROW_SCALE});
-        background.SetPosition(isMoon ? Vec3{0, -10.7f, 0} : Vec3{0, 2.58f, 0});
+        node.SetLocalScale({NARROW_SCALE, NARROW_SCALE, NARROW_SCALE});
+        node.SetPosition({0, 2.58f, 0});
     } else {
-        background.SetLocalScale({1, 1, 1});
-        background.SetPosition({0, 0, 0});
+        node.SetLocalScale({1, 1, 1});
+        node.SetPosition({0, 0, 0});
     }
 }
 

@@ -49,6 +49,9 @@ class GameController : public IController {
     // How far above the pointer a held thing hangs: the lift for a finger, none for a mouse.
     static float FingerLift(float lift);
     void ResizeSpriteToScreen(Node& background, bool isMoon);
+    // Gives a node the background's fit (scaled and moved up on narrow screens), so what is drawn
+    // over the background stays on it on every screen.
+    void FitLikeBackground(Node& node) const;
     Node& StateNode() const { return *_state; }
     bool IsTimerLocked() const { return _isTimerLocked; }
     // Whether the state controller still drives this controller; a scene that is being left

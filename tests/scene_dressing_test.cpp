@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dressing_fixture.h"
+#include "fx/ParticleEmitter.h"
 #include "param_name.h"
 #include "scenes/dressing/DressingState.h"
 #include "shell/AstronautType.h"
@@ -112,6 +113,62 @@ INSTANTIATE_TEST_SUITE_P(Orders, DressingOrder,
                                                  {"Backpack", "Helm", "Scaphander", "RightFinger", "LeftFoot",
                                                   "Monitor", "LeftFinger", "RightFoot"}}),
                          mj::testing::PrintedName());
+
+// Every piece put on makes the body and all pieces already on hop together, and each lands exactly
+// where it stood: one at a time, or each put on before the last hop has landed.
+class DressingHop : public Dressing, public ::testing::WithParamInterface<bool> {
+  protected:
+    Node& Body() { return Find(ROOM + std::string("OldLook")); }
+    bool Sparkling() {
+        return Find(ROOM + std::string("Sparkle")).GetComponent<ParticleEmitter>()->IsPlaying();
+    }
+};
+
+TEST_P(DressingHop, EveryPieceMakesTheAstronautHopAndLandWhereItStood) {
+    const bool waitsForTheLanding = GetParam();
+    Open();
+    const Vec3 bodyRest = Body().Position();
+    for (size_t k = 0; k < PIECES.size(); ++k) {
+        SCOPED_TRACE(PIECES[k]);
+        PutOn(PIECES[k]);
+        EXPECT_EQ(Sparkling(), k + 1 == PIECES.size()) << "the eighth piece, and only it, sparkles";
+        if (!waitsForTheLanding) continue;
+        Step(DressingController::HOP_TIME / 2);
+        float lift = Body().Position().y - bodyRest.y;
+        EXPECT_GT(lift, DressingController::HOP_HEIGHT / 2) << "the body is up";
+        for (size_t j = 0; j <= k; ++j) {
+            Node& piece = Piece(PIECES[j]);
+            EXPECT_NEAR(piece.Position().y - Outline(PIECES[j]).Position().y, lift, 1e-4f)
+                << PIECES[j] << " hops with the body";
+            EXPECT_NEAR(piece.Position().x, Outline(PIECES[j]).Position().x, 1e-4f) << PIECES[j];
+        }
+        Step(DressingController::HOP_TIME);
+        EXPECT_NEAR(Body().Position().x, bodyRest.x, 1e-5f);
+        EXPECT_NEAR(Body().Position().y, bodyRest.y, 1e-5f) << "the body is back";
+    }
+    // Within the wait before the command post: the sparkle ends and never starts again, and
+    // everything has landed.
+    int restarts = 0;
+    bool was = Sparkling();
+    for (int frame = 0; frame < 24; ++frame) {
+        Step(STEP);
+        restarts += Sparkling() && !was;
+        was = Sparkling();
+    }
+    EXPECT_FALSE(Sparkling()) << "the sparkle does not loop";
+    EXPECT_EQ(restarts, 0);
+    EXPECT_NEAR(Body().Position().y, bodyRest.y, 1e-5f);
+    for (const std::string& name : PIECES) {
+        EXPECT_NEAR(Piece(name).Position().x, Outline(name).Position().x, 1e-5f) << name;
+        EXPECT_NEAR(Piece(name).Position().y, Outline(name).Position().y, 1e-5f)
+            << name << " landed on its place";
+    }
+    EXPECT_EQ(State(), "DressingState");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, DressingHop, ::testing::Bool(), [](const auto& caseInfo) {
+    return caseInfo.param ? "OneHopAtATime" : "EachBeforeTheLastLands";
+});
 
 // The room is drawn with each piece at its own place among the suit's layers (the helm over the
 // scaphander, the scaphander over the backpack); the order a piece takes whenever it comes to rest

@@ -68,6 +68,24 @@ class Gym : public mj::testing::SceneFixture<JourneyStop::Gym, GymController, Gy
     // The speed as the taps of the last frame left it, before that frame's ebb.
     float SpeedBeforeEbb() { return Controller().CurrentSpeed() + STEP; }
     int Switches(const char* state) { return Count({Ev("state"), Field("name", state)}); }
+    int Cheers() { return Count({Ev("sfx"), Field("name", "Victory1")}); }
+    Node& Strip() { return Find(std::string(GYM) + "/Track/Strip"); }
+    // How far the strip went left in these frames, counting each wrap back by a tile.
+    float StripTravel(int frames) {
+        const float spacing = Controller().TileSpacing();
+        float travelled = 0;
+        for (int i = 0; i < frames; ++i) {
+            float before = Strip().LocalPosition().x;
+            Step(STEP);
+            float now = Strip().LocalPosition().x;
+            EXPECT_GE(now, -spacing - 1e-4f) << "wraps, never drifts away";
+            EXPECT_LE(now, 1e-4f);
+            float step = before - now;
+            if (step < -spacing / 2) step += spacing;
+            travelled += step;
+        }
+        return travelled;
+    }
 };
 
 TEST_F(Gym, TapsDuringTheFadeInAreIgnored) {
@@ -209,6 +227,8 @@ TEST_P(GymGoal, QuickTapsReachTheGoalAndTheDressingRoomFollowsASecondLater) {
     EXPECT_FALSE(Controller().IsFinished());
     Press(*engine->NodeScreenPosition(RUNNER));  // the last tap's press
     EXPECT_EQ(Controller().IsFinished(), c.reached);
+    EXPECT_EQ(Cheers(), c.reached ? 1 : 0) << "the goal cheers";
+    EXPECT_EQ(Page().FlagAnimator().CurrentState() == GymPage::FLAG_WAVE, c.reached) << "and its flag waves";
     if (!c.reached) {
         float distance = Controller().CurrentDistance();
         EXPECT_LT(distance, GymController::MAX_DISTANCE);
@@ -229,6 +249,27 @@ TEST_P(GymGoal, QuickTapsReachTheGoalAndTheDressingRoomFollowsASecondLater) {
     EXPECT_EQ(Switches("DressingState"), 0);
     Step(0.3f);
     EXPECT_EQ(Switches("DressingState"), 1);
+    EXPECT_EQ(Cheers(), 1) << "once, whatever the taps after the goal";
+}
+
+// The track streams past at the runner's pace: still before the first tap, faster at a higher
+// speed, and wrapped by one tile so it never runs out.
+TEST_F(Gym, TheTrackStreamsPastOnlyWhileRunningAndFasterAtAHigherSpeed) {
+    Open();
+    ASSERT_GT(Controller().TileSpacing(), 0);
+    EXPECT_EQ(StripTravel(30), 0) << "no run, no stream";
+    TapsInOneFrame(1);
+    const float slowSpeed = Controller().CurrentSpeed();
+    const float slow = StripTravel(6);
+    EXPECT_GT(slow, 0) << "the first tap starts it";
+    TapsInOneFrame(3);
+    ASSERT_GT(Controller().CurrentSpeed(), slowSpeed + 1);
+    EXPECT_GT(StripTravel(6), slow * 1.3f) << "a faster runner, a faster track";
+    // Keeps running for many tiles and stays within one tile of where it started.
+    for (int i = 0; i < 10; ++i) {
+        TapsInOneFrame(1);
+        StripTravel(30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gym, GymGoal,
@@ -419,9 +460,32 @@ TEST_P(GymScreens, TheRunnerStandsWholeAndBigInTheView) {
     EXPECT_GT((top - bottom) / view.h, 0.35f) << "a third of the screen high at least";
 }
 
+// The track is fitted as the background is, and its tiles cover the view wherever the strip is.
+TEST_P(GymScreens, TheTrackLiesOnTheFloorAndCoversTheView) {
+    Open(GetParam().width, GetParam().height);
+    Node& background = Find(std::string(GYM) + "/Background");
+    Node& track = Find(std::string(GYM) + "/Track");
+    EXPECT_EQ(track.LocalScale(), background.LocalScale());
+    EXPECT_EQ(track.Position(), background.Position());
+    Rect view = engine->GetCamera().VisibleWorld();
+    const float spacing = Controller().TileSpacing();
+    for (float offset : {0.0f, -spacing / 2, -spacing + 1e-3f}) {
+        Strip().SetLocalPosition({offset, 0, 0});
+        float left = view.xMax(), right = view.x;
+        for (const auto& tile : Strip().Children()) {
+            Rect r = tile->GetComponent<SpriteRenderer>()->WorldBounds();
+            left = std::min(left, r.x);
+            right = std::max(right, r.xMax());
+        }
+        EXPECT_LE(left, view.x) << offset;
+        EXPECT_GE(right, view.xMax()) << offset;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gym, GymScreens,
                          ::testing::Values(ScreenCase{"Tablet1024x768", 1024, 768},
-                                           ScreenCase{"Phone2400x1080", 2400, 1080}),
+                                           ScreenCase{"Phone2400x1080", 2400, 1080},
+                                           ScreenCase{"Phone2520x1080", 2520, 1080}),
                          mj::testing::PrintedName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ class School : public mj::testing::SchoolFixture {
         return animator->CurrentState() == SchoolAstronaut::HELLO_STATE && animator->IsPlaying();
     }
     float ArmAngle(const std::string& name) { return Figure(name).Find("RightArm")->LocalRotation().z; }
+    // The animal buttons that show their ring.
+    Names Marked() {
+        Names names;
+        for (const char* button : {"Cat", "Dog", "Monkey"})
+            if (Find(std::string(BUTTONS) + "/" + button + "/Marker").ActiveSelf()) names.push_back(button);
+        return names;
+    }
     int SavesOf(AstronautType type) {
         return Count({Ev("save"), R"(\"astronautType\":)" + std::to_string(int(type)) + ","});
     }
@@ -76,6 +84,31 @@ TEST_F(School, OpensWithTheThreeCatsAndTheButtonsSlidIn) {
     }
 }
 
+// A waiting figure breathes: its head and arms bob while the figure's own node, which the school
+// scales and places itself, stays exactly as the school left it.
+TEST_F(School, WaitingFiguresBreatheAndLeaveTheirOwnNodeAlone) {
+    Open();
+    for (const std::string& name : CATS) {
+        SCOPED_TRACE(name);
+        Node& figure = Figure(name);
+        const Vec3 place = figure.LocalPosition(), scale = figure.LocalScale();
+        const float head = figure.Find("Head")->LocalPosition().y;
+        float lowest = head, highest = head;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step(STEP);
+            float y = figure.Find("Head")->LocalPosition().y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+            ASSERT_EQ(figure.LocalPosition(), place);
+            ASSERT_EQ(figure.LocalScale(), scale);
+        }
+        EXPECT_GT(highest - lowest, 0.03f) << "the head bobs";
+        EXPECT_LT(highest - lowest, 0.2f) << "gently";
+        ASSERT_NE(figure.Find("Shadow"), nullptr) << "it stands on its shadow";
+        EXPECT_LT(figure.Find("Shadow")->Position().y, figure.Find("LeftLeg/Shin")->Position().y);
+    }
+}
+
 TEST_F(School, ThePanelWaitsParkedUntilTheSchoolIsShown) {
     Start();
     EXPECT_FLOAT_EQ(Page().ButtonsParent().anchoredPosition.x, SchoolPage::BUTTONS_PARKED_X);
@@ -98,6 +131,23 @@ TEST_P(SchoolAnimalButton, ShowsThatAnimalAndASecondPressChangesNothing) {
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_TRUE(Controller().canClick) << "a button chooses no astronaut";
     EXPECT_EQ(Count({Ev("save")}), 0);
+}
+
+// The ring follows the group shown, from the first one, through a choice, and goes with the page.
+TEST_P(SchoolAnimalButton, RingsThatAnimalsButtonAloneUntilThePageGoes) {
+    const AnimalCase& c = GetParam();
+    Open();
+    EXPECT_EQ(Marked(), Names{"Cat"}) << "the school opens on the cats";
+    PressAnimal(c.button);
+    EXPECT_EQ(Marked(), Names{c.button});
+    TouchFigure(c.shown[1]);
+    Step(0.5f);
+    EXPECT_EQ(Marked(), Names{c.button}) << "a choice keeps the ring";
+    PressHome();
+    ASSERT_EQ(State(), "MainMenuState");
+    Step(SWITCH);
+    ASSERT_FALSE(Active("UI/SchoolPage"));
+    EXPECT_EQ(Marked(), Names{}) << "hiding the page clears it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, SchoolAnimalButton,
@@ -342,6 +392,7 @@ TEST_P(SchoolLeftEarly, TheNextVisitStartsClean) {
     Step(FADE + 0.05f);
     ASSERT_TRUE(Active(SCHOOL)) << "past the opaque moment";
     EXPECT_EQ(Shown(), CATS);
+    EXPECT_EQ(Marked(), Names{"Cat"}) << "the ring is back on the cats";
     for (int i = 0; i < ASTRONAUT_TYPE_COUNT; ++i) {
         std::string name = AstronautTypeName(AstronautType(i));
         EXPECT_EQ(Figure(name).LocalScale().x, 1) << name;

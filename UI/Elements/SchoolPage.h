@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "UI/Elements/NamedPage.h"
 #include "core/Event.h"
@@ -23,11 +24,17 @@ class SchoolPage : public NamedPage {
     const char* PageName() const override { return "SchoolPage"; }
     void Init(Node& page) override;
     void Show() override;
+    // Hiding clears the marks, so the next visit starts with none.
+    void Hide() override;
 
     // An animal button pressed: the school listens while it is being visited.
     Event<AstronautType> OnSelectAstronaut;
     // Slides the panel in (true) or away (false); the slide is returned so its end can be awaited.
     TweenHandle ApplyButtons(bool value);
+    // Rings the button of the animal shown (any variant of it) and no other.
+    void MarkGroup(AstronautType type);
+    // Whether the button of that animal is ringed.
+    bool IsMarked(AstronautType type) const;
 
     RectTransform& ButtonsParent() const { return *_buttonsParent; }
 
@@ -35,10 +42,17 @@ class SchoolPage : public NamedPage {
     void OnSelectAstronautClick(AstronautType type);
     TweenHandle SlideButtons(float x);
 
+    struct AnimalButton {
+        AstronautType type;
+        Button* button;
+        Node* marker;
+    };
+    Button& AddButton(Node& panel, const char* name, AstronautType type);
+    const AnimalButton* ButtonOf(AstronautType type) const;
+    void ClearMarks();
+
     RectTransform* _buttonsParent = nullptr;
-    Button* _cat = nullptr;
-    Button* _dog = nullptr;
-    Button* _monkey = nullptr;
+    std::vector<AnimalButton> _buttons;
     Subscription _catClick, _dogClick, _monkeyClick;
 };
 

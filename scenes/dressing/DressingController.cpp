@@ -10,6 +10,7 @@
 #include "core/Node.h"
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
+#include "fx/ParticleEmitter.h"
 #include "physics/Collider.h"
 #include "physics/Physics2D.h"
 #include "shell/AstronautType.h"
@@ -51,7 +52,10 @@ DressingController::DressingController(const JourneyStep& step) : GameController
     GameManager& game = *GameManager::Instance;
     _page = &RequirePage<DressingRoomPage>();
     _contour = &Require(*_state, "Contour");
-    ShowAstronaut(Require(*_state, "OldLook"));
+    _body = &Require(*_state, "OldLook");
+    _bodyRest = _body->Position();
+    _sparkle = &Require<ParticleEmitter>(*_state, "Sparkle");
+    ShowAstronaut(*_body);
     Node& clothes = Require(*_state, "Clothes");
 
     // Both lists are filled once, so a piece may keep a pointer to its outline.
@@ -119,9 +123,26 @@ void DressingController::StickToCountour(DressingElement& element) {
 void DressingController::OnArrived(DressingElement& element) {
     element.spriteRenderer->sortingOrder = element.layer;
     element.contourElement->node->SetActive(false);
+    Hop();
+    if (_assemblyOrder == ELEMENTS_COUNT) _sparkle->Play();
     if (_assemblyOrder > ELEMENTS_COUNT - 1) Delay(NEXT_STATE_DELAY, [this] { NextState(); });
     ++_assemblyOrder;
     _page->FillProgressBar(float(_assemblyOrder - 1), float(ELEMENTS_COUNT));
+}
+
+// The body and every piece already on hop together, each from and back to its own rest, so a hop
+// that starts before the last has landed leaves nothing out of place.
+void DressingController::Hop() {
+    HopNode(*_body, _bodyRest);
+    for (DressingElement& element : _elementsList)
+        if (element.isAssembled && !element.contourElement->node->ActiveSelf())
+            HopNode(*element.node, element.contourElement->node->Position());
+}
+
+void DressingController::HopNode(Node& node, Vec3 rest) {
+    constexpr float half = HOP_TIME / 2;
+    ReplaceTweens(node).MoveY(node, rest.y + HOP_HEIGHT, half).SetEase(Ease::OutQuad);
+    Tweens().MoveY(node, rest.y, half).SetDelay(half).SetEase(Ease::InQuad);
 }
 
 void DressingController::UnStickElement() {
@@ -155,6 +176,9 @@ void DressingController::Dispose() {
     GameManager::Instance->handHelper->HideHand();
     // Nothing of this visit may move a piece after it is put back, nor switch the game.
     Visit().End();
+    _body->SetPosition(_bodyRest);
+    _sparkle->Stop();
+    _sparkle->Clear();
     for (DressingElement& element : _elementsList) {
         KillTweens(*element.node);
         element.node->SetPosition(element.defaultPosition);

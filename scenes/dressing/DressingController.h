@@ -9,6 +9,7 @@
 namespace mj {
 
 class DressingRoomPage;
+class ParticleEmitter;
 
 // The dressing room: the child drags the eight suit pieces onto their outlines on the astronaut,
 // in any order; a piece let go anywhere else flies home. When all are on, the command post follows.
@@ -18,6 +19,9 @@ class DressingController : public GameController {
     static constexpr float NEXT_STATE_DELAY = 1.5f;
     static constexpr int HELD_ORDER = 50;
     static constexpr int ELEMENTS_COUNT = DRESSING_ELEMENT_TYPE_COUNT;
+    // Every piece put on makes the astronaut hop this high and land again after HOP_TIME.
+    static constexpr float HOP_HEIGHT = 0.25f;
+    static constexpr float HOP_TIME = 0.3f;
 
     explicit DressingController(const JourneyStep& step);
     ~DressingController() override;
@@ -44,10 +48,15 @@ class DressingController : public GameController {
     void UnStickElement();
     void StickToCountour(DressingElement& element);
     void OnArrived(DressingElement& element);
+    void Hop();
+    void HopNode(Node& node, Vec3 rest);
 
     std::vector<DressingElement> _elementsList;
     std::vector<DressingContourElement> _contourElementsList;
     Node* _contour = nullptr;
+    Node* _body = nullptr;
+    Vec3 _bodyRest{};
+    ParticleEmitter* _sparkle = nullptr;
     DressingElement* _currentElement = nullptr;
     const DressingContourElement* _currentContourElement = nullptr;
     int _assemblyOrder = 1;

@@ -1,12 +1,14 @@
 #include "GymController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Objects/AstronautLook.h"
 #include "UI/BaseUIManager.h"
 #include "UI/Elements/GymPage.h"
 #include "anim/Animator.h"
 #include "audio/AudioSource.h"
+#include "content/ContentError.h"
 #include "content/Require.h"
 #include "core/Node.h"
 #include "core/Services.h"
@@ -27,6 +29,15 @@ constexpr const char* HEAD = "Head";
 constexpr const char* LEFT_HAND = "HandLeft/LowerHand/Brush";
 constexpr const char* RIGHT_HAND = "HandRight/LowerHand/Brush";
 
+// The x distance between the strip's first two tiles.
+float TileSpacingOf(const Node& strip) {
+    const auto& tiles = strip.Children();
+    if (tiles.size() < 2) throw ContentError("\"" + strip.name + "\" needs at least two tiles");
+    float spacing = tiles[1]->LocalPosition().x - tiles[0]->LocalPosition().x;
+    if (spacing <= 0) throw ContentError("the tiles of \"" + strip.name + "\" must run left to right");
+    return spacing;
+}
+
 }  // namespace
 
 GymController::GymController(const JourneyStep& step) : GameController(step) {
@@ -34,6 +45,11 @@ GymController::GymController(const JourneyStep& step) : GameController(step) {
     _animator = &RequireComponent<Animator>(*_astronaut);
     RequireState(*_animator, RUN_STATE);
     _page = &RequirePage<GymPage>();
+    _track = &Require(*_state, "Track");
+    _strip = &Require(*_track, "Strip");
+    _tileSpacing = TileSpacingOf(*_strip);
+    _strip->SetLocalPosition({0, 0, 0});
+    FitLikeBackground(*_track);
     DressAstronaut();
     Listen(InputComponent::OnTap, [this] { OnTap(); });
 }
@@ -74,14 +90,32 @@ void GymController::Update() {
         sound.SetSpeedSFX(sound.sfxChannel->pitch - PITCH_STEP);
         _animator->SetFloat(SPEED_PARAMETER, _currentSpeed);
     }
+    StreamTrack();
     if (_currentDistance >= MAX_DISTANCE && !_isFinished) Finish();
     _page->FillProgressBar(_currentDistance, MAX_DISTANCE);
+}
+
+// The floor runs past under the runner at its pace; wrapping by one tile keeps the strip in place.
+void GymController::StreamTrack() {
+    Vec3 at = _strip->LocalPosition();
+    at.x -= _currentSpeed * TRACK_SPEED * Platform().time->deltaTime;
+    at.x = std::fmod(at.x, _tileSpacing);
+    if (at.x > 0) at.x -= _tileSpacing;
+    _strip->SetLocalPosition(at);
+}
+
+void GymController::OnScreenResize() {
+    GameController::OnScreenResize();
+    FitLikeBackground(*_track);
 }
 
 void GymController::Finish() {
     _currentDistance = MAX_DISTANCE;
     _isFinished = true;
     Sound().SetSpeedSFX(GOAL_PITCH);
+    // The goal is a moment: the flag waves and the gym cheers.
+    Sound().PlaySFX(SFXType::Victory1);
+    _page->WaveFlag();
     Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
 }
 

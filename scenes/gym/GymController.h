@@ -20,12 +20,15 @@ class GymController : public GameController {
     static constexpr float GOAL_PITCH = 1.4f;
     static constexpr float PITCH_STEP = 0.001f;  // per frame
     static constexpr float NEXT_STATE_DELAY = 1.0f;
+    // World units the track streams past per second for each unit of the runner's speed.
+    static constexpr float TRACK_SPEED = 1.6f;
 
     explicit GymController(const JourneyStep& step);
 
     void Show() override;
     void Update() override;
     void Dispose() override;
+    void OnScreenResize() override;
 
     void OnTap();
     void AddAnimationSpeed();
@@ -37,6 +40,8 @@ class GymController : public GameController {
     bool IsFinished() const { return _isFinished; }
     bool IsTouchAvailable() const { return _isTouchAvailable; }
     Animator& RunnerAnimator() const { return *_animator; }
+    // The spacing of the track's tiles: the strip wraps by it.
+    float TileSpacing() const { return _tileSpacing; }
 
   protected:
     void IdleHelper() override;
@@ -44,10 +49,14 @@ class GymController : public GameController {
   private:
     void DressAstronaut();
     void Finish();
+    void StreamTrack();
 
     Node* _astronaut = nullptr;
     Animator* _animator = nullptr;
     GymPage* _page = nullptr;
+    Node* _track = nullptr;
+    Node* _strip = nullptr;
+    float _tileSpacing = 0;
     float _currentSpeed = MIN_SPEED;
     bool _isRunning = false;
     bool _isFinished = false;

@@ -36,9 +36,9 @@ SchoolController::SchoolController(const JourneyStep& step) : GameController(ste
     // The nodes first: a controller that fails to build must leave no callback behind.
     _astronautList.reserve(std::size(FIGURE_PATHS));
     for (const char* path : FIGURE_PATHS) _astronautList.emplace_back(Require(*_state, path));
-    SchoolPage& page = RequirePage<SchoolPage>();
+    _page = &RequirePage<SchoolPage>();
     Listen(InputComponent::OnTouch, [this](Node* n, Vec3 p, Vec3 d) { OnTouch(n, p, d); });
-    Listen(page.OnSelectAstronaut, [this](AstronautType type) { OnSelectAstronaut(type); });
+    Listen(_page->OnSelectAstronaut, [this](AstronautType type) { OnSelectAstronaut(type); });
     OnSelectAstronaut(AstronautType::Cat1);
 }
 
@@ -55,6 +55,7 @@ bool SchoolController::AstronautEqualAnimal(AstronautType needType, AstronautTyp
 void SchoolController::OnSelectAstronaut(AstronautType type) {
     for (const SchoolAstronaut& figure : _astronautList)
         figure.node->SetActive(AstronautEqualAnimal(type, figure.astronautType));
+    _page->MarkGroup(type);
 }
 
 void SchoolController::Prepare() {
@@ -90,7 +91,7 @@ void SchoolController::Choose(const SchoolAstronaut& chosen) {
     chosen.Wave();
     GameManager::Instance->playerController->SetAstronautType(chosen.astronautType);
     // The page's slide is this visit's too, so its end never calls into a controller that is gone.
-    Visit().Add(RequirePage<SchoolPage>().ApplyButtons(false)).OnComplete([this] {
+    Visit().Add(_page->ApplyButtons(false)).OnComplete([this] {
         Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
     });
 }

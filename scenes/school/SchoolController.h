@@ -46,6 +46,7 @@ class SchoolController : public GameController {
 
     std::vector<SchoolAstronaut> _astronautList;
     const SchoolAstronaut* _selectedAstronaut = nullptr;
+    SchoolPage* _page = nullptr;
 };
 
 }  // namespace mj
