@@ -2,10 +2,14 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/Camera.h"
 #include "core/SpriteRenderer.h"
 #include "hangar_fixture.h"
+#include "ui/Button.h"
+#include "ui/RectTransform.h"
 
 using namespace mj;
 
@@ -131,3 +135,37 @@ INSTANTIATE_TEST_SUITE_P(Planet, LunarSurface,
                          [](const ::testing::TestParamInfo<WideScreen::ParamType>& caseInfo) {
                              return SizeName(std::get<1>(caseInfo.param));
                          });
+
+class MenuStars : public mj::testing::GameFixture, public ::testing::WithParamInterface<ScreenSize> {};
+
+// On every screen shape each of the menu's stars is whole, or wholly beyond the edge, and none
+// lies under a button of the menu's page.
+TEST_P(MenuStars, AreWholeAndClearOfTheButtons) {
+    const ScreenSize& size = GetParam();
+    Start(size.width, size.height);
+    Step(2.5f);
+    Camera& camera = engine->GetCamera();
+    Rect view = camera.VisibleWorld();
+    std::vector<std::pair<std::string, Rect>> buttons;
+    Find("UI/MainPage").Visit([&](Node& node) {
+        if (!node.ActiveSelf()) return false;
+        auto* rect = node.GetComponent<RectTransform>();
+        if (rect && node.GetComponent<Button>()) {
+            Rect s = rect->ScreenRect();
+            Vec3 a = camera.ScreenToWorld({s.x, s.y, 0}), b = camera.ScreenToWorld({s.xMax(), s.yMax(), 0});
+            buttons.emplace_back(node.name, Rect{a.x, a.y, b.x - a.x, b.y - a.y});
+        }
+        return true;
+    });
+    ASSERT_FALSE(buttons.empty());
+    for (const auto& star : Find("States/MainMenu/Stars").Children()) {
+        Rect r = star->GetComponent<SpriteRenderer>()->WorldBounds();
+        bool inside = r.x >= view.x && r.xMax() <= view.xMax() && r.y >= view.y && r.yMax() <= view.yMax();
+        EXPECT_TRUE(inside || !r.Overlaps(view)) << star->name << " is cut by the edge: " << Edges(r);
+        for (const auto& [name, button] : buttons)
+            EXPECT_FALSE(r.Overlaps(button)) << star->name << " lies under " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuStars, ::testing::ValuesIn(SIZES),
+                         [](const auto& caseInfo) { return SizeName(caseInfo.param); });
