@@ -335,6 +335,40 @@ TEST_P(DressingHold, APieceHangsAboveAFingerAndAtTheMouse) {
 INSTANTIATE_TEST_SUITE_P(Pointers, DressingHold, ::testing::Bool(),
                          [](const auto& caseInfo) { return caseInfo.param ? "Mouse" : "Finger"; });
 
+// While it waits the astronaut breathes: the body and the pieces on swell and shrink a little about
+// their own middles, nothing moves from its place, the pieces still lying about stay as they are,
+// and leaving puts every scale back.
+TEST_F(Dressing, TheAstronautBreathesWhileItWaitsAndNothingMoves) {
+    Open();
+    PutOn("Helm");
+    Step(DressingController::HOP_TIME + 0.1f);
+    Node& body = Find(std::string(ROOM) + "OldLook");
+    Node& helm = Piece("Helm");
+    Node& monitor = Piece("Monitor");
+    Vec3 bodyAt = body.Position(), helmAt = helm.Position();
+    float low = 2, high = 0, helmLow = 2, helmHigh = 0;
+    for (int frame = 0; frame < int(DressingController::BREATH_PERIOD / STEP) + 2; ++frame) {
+        engine->Frame(STEP);
+        low = std::min(low, body.LocalScale().y);
+        high = std::max(high, body.LocalScale().y);
+        helmLow = std::min(helmLow, helm.LocalScale().y);
+        helmHigh = std::max(helmHigh, helm.LocalScale().y);
+        ASSERT_NEAR(Distance(body.Position(), bodyAt), 0, 1e-5f) << "frame " << frame;
+        ASSERT_NEAR(Distance(helm.Position(), helmAt), 0, 1e-5f) << "frame " << frame;
+        ASSERT_EQ(monitor.LocalScale().y, 1) << "a piece not on yet does not breathe";
+    }
+    float depth = DressingController::BREATH_DEPTH;
+    EXPECT_LT(low, 1 - depth * 0.9f);
+    EXPECT_GT(high, 1 + depth * 0.9f);
+    EXPECT_NEAR(helmLow, low, 1e-4f) << "the helm breathes with the body";
+    EXPECT_NEAR(helmHigh, high, 1e-4f);
+
+    PressHome();
+    Step(SWITCH);
+    EXPECT_EQ(body.LocalScale().y, 1);
+    EXPECT_EQ(helm.LocalScale().y, 1);
+}
+
 struct Look {
     AstronautType animal;
     int colour;

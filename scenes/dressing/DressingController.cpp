@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Objects/AstronautLook.h"
 #include "UI/BaseUIManager.h"
@@ -10,6 +11,7 @@
 #include "core/Node.h"
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
+#include "core/Time.h"
 #include "fx/ParticleEmitter.h"
 #include "physics/Collider.h"
 #include "physics/Physics2D.h"
@@ -54,6 +56,7 @@ DressingController::DressingController(const JourneyStep& step) : GameController
     _contour = &Require(*_state, "Contour");
     _body = &Require(*_state, "OldLook");
     _bodyRest = _body->Position();
+    _bodyRestScale = _body->LocalScale();
     _sparkle = &Require<ParticleEmitter>(*_state, "Sparkle");
     ShowAstronaut(*_body);
     Node& clothes = Require(*_state, "Clothes");
@@ -101,6 +104,7 @@ void DressingController::StickElement(Node* node) {
 }
 
 void DressingController::Update() {
+    Breathe(Platform().time->deltaTime);
     if (!_currentElement || _currentElement->isAssembled) return;
     DressingElement& element = *_currentElement;
     element.node->SetPosition(HoldPoint());
@@ -145,6 +149,23 @@ void DressingController::HopNode(Node& node, Vec3 rest) {
     Tweens().MoveY(node, rest.y, half).SetDelay(half).SetEase(Ease::InQuad);
 }
 
+void DressingController::Breathe(float deltaTime) {
+    _breathTime = std::fmod(_breathTime + deltaTime, BREATH_PERIOD);
+    float swell = BREATH_DEPTH * std::sin(2 * PI * _breathTime / BREATH_PERIOD);
+    auto breathe = [swell](Node& node, Vec3 rest) {
+        node.SetLocalScale({rest.x * (1 + swell / 2), rest.y * (1 + swell), rest.z});
+    };
+    breathe(*_body, _bodyRestScale);
+    for (DressingElement& element : _elementsList)
+        if (element.isAssembled && !element.contourElement->node->ActiveSelf())
+            breathe(*element.node, element.restScale);
+}
+
+void DressingController::RestScales() {
+    _body->SetLocalScale(_bodyRestScale);
+    for (DressingElement& element : _elementsList) element.node->SetLocalScale(element.restScale);
+}
+
 void DressingController::UnStickElement() {
     if (!_currentElement || _currentElement->isAssembled) return;
     DressingElement& element = *_currentElement;
@@ -177,6 +198,7 @@ void DressingController::Dispose() {
     // Nothing of this visit may move a piece after it is put back, nor switch the game.
     Visit().End();
     _body->SetPosition(_bodyRest);
+    RestScales();
     _sparkle->Stop();
     _sparkle->Clear();
     for (DressingElement& element : _elementsList) {

@@ -22,6 +22,10 @@ class DressingController : public GameController {
     // Every piece put on makes the astronaut hop this high and land again after HOP_TIME.
     static constexpr float HOP_HEIGHT = 0.25f;
     static constexpr float HOP_TIME = 0.3f;
+    // While it waits the astronaut breathes: the body and the pieces on swell this much and back
+    // once a period, each about its own middle, so nothing moves out of place.
+    static constexpr float BREATH_DEPTH = 0.015f;
+    static constexpr float BREATH_PERIOD = 2.6f;
 
     explicit DressingController(const JourneyStep& step);
     ~DressingController() override;
@@ -50,12 +54,16 @@ class DressingController : public GameController {
     void OnArrived(DressingElement& element);
     void Hop();
     void HopNode(Node& node, Vec3 rest);
+    void Breathe(float deltaTime);
+    void RestScales();
 
     std::vector<DressingElement> _elementsList;
     std::vector<DressingContourElement> _contourElementsList;
     Node* _contour = nullptr;
     Node* _body = nullptr;
     Vec3 _bodyRest{};
+    Vec3 _bodyRestScale{1, 1, 1};
+    float _breathTime = 0;
     ParticleEmitter* _sparkle = nullptr;
     DressingElement* _currentElement = nullptr;
     const DressingContourElement* _currentContourElement = nullptr;

@@ -12,6 +12,7 @@ DressingElement::DressingElement(Node& piece, DressingElementType type, int rest
     : node(&piece),
       spriteRenderer(&RequireComponent<SpriteRenderer>(piece, true)),
       defaultPosition(piece.Position()),
+      restScale(piece.LocalScale()),
       dressingElementType(type),
       collider(&RequireComponent<Collider>(piece)),
       layer(restLayer),

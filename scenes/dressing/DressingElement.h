@@ -18,6 +18,7 @@ struct DressingElement {
     Node* node;
     SpriteRenderer* spriteRenderer;
     Vec3 defaultPosition;
+    Vec3 restScale;  // the piece's own scale, which breathing swells about
     DressingElementType dressingElementType;
     Collider* collider;
     bool isAssembled = false;
