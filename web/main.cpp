@@ -50,6 +50,8 @@ struct Insets {
 struct WebPage {
     mj::Options options;
     Insets insets;
+    // The screen size the safe area was last worked out for; 0 until the insets change.
+    int safeWidth = 0, safeHeight = 0;
     std::unique_ptr<mj::SoundBaker> baker;
     std::unique_ptr<WebGame> game;
 };
@@ -71,8 +73,8 @@ void Load() {
     mj_web_loading(1, 1);
 }
 
-// The insets in CSS pixels become the screen's safe area in its output pixels, every frame, so a
-// resize or a turn of the device is followed at once.
+// The insets in CSS pixels become the screen's safe area in its output pixels; worked out again
+// whenever the insets or the screen's size change, so a resize or a turn of the device is followed.
 void ApplySafeArea(mj::Screen& screen, const Insets& in) {
     double cssWidth = 0, cssHeight = 0;
     if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
@@ -89,7 +91,12 @@ void ApplySafeArea(mj::Screen& screen, const Insets& in) {
 void OneFrame() {
     try {
         if (page->baker) return Load();
-        ApplySafeArea(page->game->engine.GetScreen(), page->insets);
+        mj::Screen& screen = page->game->engine.GetScreen();
+        if (screen.Width() != page->safeWidth || screen.Height() != page->safeHeight) {
+            ApplySafeArea(screen, page->insets);
+            page->safeWidth = screen.Width();
+            page->safeHeight = screen.Height();
+        }
         if (!page->game->runner->Frame()) Stop("the game ended");
     } catch (const std::exception& e) {
         Stop(e.what());
@@ -111,7 +118,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mj_web_set_paused(int paused) {
 // pixels; the game keeps its buttons clear of them from the next frame on.
 extern "C" EMSCRIPTEN_KEEPALIVE void mj_web_set_safe_area(double left, double top, double right,
                                                           double bottom) {
-    if (page) page->insets = {float(left), float(top), float(right), float(bottom)};
+    if (!page) return;
+    page->insets = {float(left), float(top), float(right), float(bottom)};
+    page->safeWidth = page->safeHeight = 0;
 }
 
 // Where a node is on the canvas, "x,y" in output pixels (origin bottom-left), or "" when it is not

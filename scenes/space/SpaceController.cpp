@@ -86,16 +86,9 @@ void SpaceController::Show() {
     _isTimerAvailable = true;
 }
 
-void SpaceController::OnTouch(Node*, Vec3 position, Vec3) {
-    _pointerPosition = position;
-}
-
+// A press on a collider and every drag already set the pointer (ListenToDrags); a release does too.
 void SpaceController::OnTouchEnd(Vec3 position, Vec3) {
     _pointerPosition = position;
-}
-
-void SpaceController::OnDragging(Vec2 position, Vec3) {
-    _pointerPosition = {position.x, position.y, 0};
 }
 
 void SpaceController::Update() {

@@ -43,9 +43,7 @@ class SpaceController : public GameController {
     void Show() override;
     void Update() override;
     void Dispose() override;
-    void OnTouch(Node* node, Vec3 position, Vec3 delta) override;
     void OnTouchEnd(Vec3 position, Vec3 delta) override;
-    void OnDragging(Vec2 position, Vec3 delta) override;
     void OnScreenResize() override;
 
     // The rocket's trigger area began to overlap a coin or something else (an asteroid).
