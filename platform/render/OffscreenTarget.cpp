@@ -13,7 +13,9 @@ OffscreenTarget::OffscreenTarget(int width, int height) {
 void OffscreenTarget::Resize(int width, int height) {
     if (_surface && _surface->w == width && _surface->h == height) return;
     _renderer.reset();
-    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // No alpha, and the channel order of the sprite rasters: an opaque picture is then copied
+    // row by row as it is, and a see-through one takes the renderer's fast blend.
+    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGR888));
     if (!_surface) {
         std::fprintf(stderr, "offscreen surface %dx%d: %s\n", width, height, SDL_GetError());
         return;

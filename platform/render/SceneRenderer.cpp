@@ -1,5 +1,6 @@
 #include "SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "TextPlacement.h"
@@ -191,7 +192,35 @@ void SceneRenderer::DrawSprite(const DrawQuad& quad, const QuadPlacement& place)
         at = {at.x + held.x - src.x, at.y + held.y - src.y, held.w, held.h};
         src = {held.x - part.x, held.y - part.y, held.w, held.h};
     }
+    bool plain = exact && place.angle == 0 && place.flip == SDL_FLIP_NONE;
+    if (plain && !entry->bands.empty() && entry->modulation.a == 255) return CopyInBands(*entry, src, at);
     Copy(entry->texture.get(), &src, at, place, exact);
+}
+
+// src and at are the same size. Each band's empty sides are left out and its solid middle is
+// copied without blending.
+void SceneRenderer::CopyInBands(SpriteTextures::Entry& entry, const SDL_Rect& src, const SDL_Rect& at) {
+    SDL_Texture* texture = entry.texture.get();
+    auto copy = [&](int left, int right, int top, int bottom, SDL_BlendMode blend) {
+        if (right <= left) return;
+        if (blend != entry.blend) SDL_SetTextureBlendMode(texture, blend);
+        entry.blend = blend;
+        SDL_Rect from{left, top, right - left, bottom - top};
+        SDL_Rect to{at.x + left - src.x, at.y + top - src.y, from.w, from.h};
+        SDL_RenderCopy(_renderer, texture, &from, &to);
+        ++_counts.bandCopies;
+    };
+    for (const RasterSpans::Band& band : entry.bands) {
+        int top = std::max(band.y, src.y), bottom = std::min(band.y + band.h, src.y + src.h);
+        int left = std::max(band.left, src.x), right = std::min(band.right, src.x + src.w);
+        if (top >= bottom || left >= right) continue;
+        int solidLeft = std::clamp(band.solidLeft, left, right);
+        int solidRight = std::clamp(band.solidRight, solidLeft, right);
+        copy(left, solidLeft, top, bottom, SDL_BLENDMODE_BLEND);
+        copy(solidLeft, solidRight, top, bottom, SDL_BLENDMODE_NONE);
+        copy(solidRight, right, top, bottom, SDL_BLENDMODE_BLEND);
+    }
+    ++_counts.plainCopies;
 }
 
 void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst,

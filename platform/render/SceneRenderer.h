@@ -25,6 +25,7 @@ class SceneRenderer : public TexturePreparer {
         int plainCopies = 0;   // SDL_RenderCopy at the raster's own size
         int scaledCopies = 0;  // SDL_RenderCopy at another size
         int turnedCopies = 0;  // SDL_RenderCopyEx: rotated or flipped
+        int bandCopies = 0;    // the parts of plain copies drawn band by band
         int opaqueFills = 0;   // fills without blending
         int blendedFills = 0;
         int veils = 0;              // large see-through fills drawn as a solid picture
@@ -58,6 +59,7 @@ class SceneRenderer : public TexturePreparer {
     bool Covers(const RenderQueue& queue, const RenderQueue::Item& item) const;
     void Draw(const DrawQuad& quad);
     void DrawSprite(const DrawQuad& quad, const QuadPlacement& place);
+    void CopyInBands(SpriteTextures::Entry& entry, const SDL_Rect& src, const SDL_Rect& at);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, const QuadPlacement& place,
               bool exact);
     void SetDrawBlend(SDL_BlendMode mode);

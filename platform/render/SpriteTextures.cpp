@@ -105,6 +105,10 @@ TexturePtr CreateTexture(SDL_Renderer* renderer, Uint32 format, int width, int h
     return texture;
 }
 
+bool IsBig(int width, int height) {
+    return long(width) * height >= RasterSpans::MIN_PIXELS;
+}
+
 bool IsWhole(const SDL_Rect& part, int width, int height) {
     return part.x == 0 && part.y == 0 && part.w == width && part.h == height;
 }
@@ -270,10 +274,12 @@ void SpriteTextures::Fail(const std::string& path, Rasters& rasters) {
     std::fprintf(stderr, "cannot load sprite %s: %s\n", path.c_str(), SDL_GetError());
 }
 
-void SpriteTextures::Finish(Entry& entry, TexturePtr texture, bool opaque, const SDL_Rect& part) {
+void SpriteTextures::Finish(Entry& entry, TexturePtr texture, bool opaque, const SDL_Rect& part,
+                            const RasterSpans* spans) {
     entry.texture = std::move(texture);
     entry.part = part;
     entry.opaque = opaque;
+    entry.bands = spans && !opaque ? spans->Bands() : std::vector<RasterSpans::Band>{};
     entry.modulation = {};
     entry.blend = SDL_BLENDMODE_BLEND;
     entry.build.reset();
@@ -298,7 +304,9 @@ bool SpriteTextures::StartBuild(const std::string& path, Rasters& rasters, Entry
         CreateTexture(_renderer, TextureFormat(*surface->format, opaque), surface->w, surface->h);
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0)
         return false;
-    Finish(entry, std::move(texture), opaque, {0, 0, surface->w, surface->h});
+    RasterSpans spans;
+    if (!opaque && IsBig(surface->w, surface->h)) spans.AddRows(*surface, surface->w, surface->h);
+    Finish(entry, std::move(texture), opaque, {0, 0, surface->w, surface->h}, &spans);
     return true;
 }
 
@@ -314,6 +322,7 @@ bool SpriteTextures::AddBand(Entry& entry, int rows) {
         build.texture.reset();
         build.row = 0;
         build.opaque = false;
+        build.spans = {};
         return true;
     }
     if (build.row == 0) {
@@ -326,6 +335,7 @@ bool SpriteTextures::AddBand(Entry& entry, int rows) {
     build.opaque = build.opaque && opaque;
     SDL_Rect done{0, build.row, band.w, band.h};
     if (SDL_UpdateTexture(build.texture.get(), &done, surface->pixels, surface->pitch) != 0) return false;
+    if (IsBig(build.part.w, build.part.h)) build.spans.AddRows(*surface, band.w, band.h);
     build.row += rows;
     return true;
 }
@@ -350,7 +360,8 @@ long SpriteTextures::Continue(const std::string& path, Rasters& rasters, Entry& 
             return spent + BAND_COST;
         }
         spent += long(width) * rows + BAND_COST;
-        if (Build& b = *entry.build; b.row >= b.part.h) Finish(entry, std::move(b.texture), b.opaque, b.part);
+        if (Build& b = *entry.build; b.row >= b.part.h)
+            Finish(entry, std::move(b.texture), b.opaque, b.part, &b.spans);
     }
     return spent;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ColorBytes.h"
+#include "RasterSpans.h"
 #include "SdlHandles.h"
 #include "core/Sprite.h"
 
@@ -46,6 +47,7 @@ class SpriteTextures {
         TexturePtr texture;
         bool alpha = false;  // the texture keeps an alpha channel
         bool opaque = true;
+        RasterSpans spans;  // scanned only for a big picture
     };
 
     struct Entry {
@@ -60,6 +62,8 @@ class SpriteTextures {
         bool kept = false;         // prepared for the scene now shown
         Rgba8 modulation{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        // For a big picture that is not opaque all over: its empty, see-through and solid parts.
+        std::vector<RasterSpans::Band> bands;
     };
 
     explicit SpriteTextures(SDL_Renderer* renderer);
@@ -112,7 +116,8 @@ class SpriteTextures {
     long Continue(const std::string& path, Rasters& rasters, Entry& entry, long budget);
     bool StartBuild(const std::string& path, Rasters& rasters, Entry& entry);
     bool AddBand(Entry& entry, int rows);
-    void Finish(Entry& entry, TexturePtr texture, bool opaque, const SDL_Rect& part);
+    void Finish(Entry& entry, TexturePtr texture, bool opaque, const SDL_Rect& part,
+                const RasterSpans* spans);
     void Fail(const std::string& path, Rasters& rasters);
     static Entry& Slot(Rasters& rasters, int width, int height, Rgba8 tint);
     static Entry* StandIn(Rasters& rasters, Rgba8 tint, int width, int height, const SDL_Rect& needed);
