@@ -281,6 +281,40 @@ TEST_F(RenderPreparing, PictureOpaqueOnlyAtTheTopKeepsItsTransparency) {
     EXPECT_TRUE(Near(At(800, 100), RED)) << Describe(At(800, 100));
 }
 
+// The backdrop of a step that is over goes, though the scene was prepared with it; one prepared
+// and not shown yet stays, and so does a small picture gone from view.
+TEST_F(RenderPreparing, ABigPictureTheSceneStoppedDrawingIsDropped) {
+    auto picture = [&](const char* name, const char* colour) {
+        return Sprite{
+            name,
+            dir.Write(std::string(name) + ".svg",
+                      Svg(1600, 900, std::string("<rect width='1600' height='900' fill='") + colour + "'/>")),
+            32, 18};
+    };
+    Sprite plan = picture("plan", "#3366cc"), bay = picture("bay", "#cc6633"),
+           later = picture("later", "#33cc66");
+    Sprite star{"star", dir.Write("star.svg", Svg(100, 100, "<circle cx='50' cy='50' r='40' fill='#ff0'/>")),
+                2, 2};
+    RenderQueue all;
+    for (const Sprite* s : {&plan, &bay, &later}) all.Add(Quad(*s, {32, 18}));
+    all.Add(Quad(star, {2, 2}));
+    renderer.PrepareTextures(all);
+    PrepareAll();
+    queue.Add(Quad(plan, {32, 18}));
+    queue.Add(Quad(star, {2, 2}));
+    for (int i = 0; i < 3; ++i) Draw();
+    queue.Clear();
+    queue.Add(Quad(bay, {32, 18}));
+    for (uint32_t i = 0; i < SpriteTextures::KEEP_FRAMES + 2; ++i) Draw();
+    auto held = [&](const Sprite& s, int w, int h) {
+        return renderer.Sprites().Find(s, w, h, Rgba8{255, 255, 255, 255}) != nullptr;
+    };
+    EXPECT_FALSE(held(plan, W, H)) << "the step that is over";
+    EXPECT_TRUE(held(bay, W, H));
+    EXPECT_TRUE(held(later, W, H)) << "not shown yet";
+    EXPECT_TRUE(held(star, 100, 100)) << "small";
+}
+
 using RenderTextCache = RenderFixture;
 
 TEST_F(RenderTextCache, KeepsDrawnTextsAndForgetsOldOnes) {

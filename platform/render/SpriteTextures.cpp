@@ -105,6 +105,11 @@ TexturePtr CreateTexture(SDL_Renderer* renderer, Uint32 format, int width, int h
     return texture;
 }
 
+SpriteTextures::Entry* Drawn(SpriteTextures::Entry* entry) {
+    if (entry) entry->drawn = true;
+    return entry;
+}
+
 bool IsBig(int width, int height) {
     return long(width) * height >= RasterSpans::MIN_PIXELS;
 }
@@ -211,19 +216,19 @@ SpriteTextures::Entry* SpriteTextures::Get(const Sprite& sprite, int width, int 
     if (exact.lastUsed != _frame)
         exact.askedFrames = exact.lastUsed + 1 == _frame ? exact.askedFrames + 1 : 1;
     exact.lastUsed = _frame;
-    if (exact.texture && Holds(exact, needed)) return &exact;
+    if (exact.texture && Holds(exact, needed)) return Drawn(&exact);
     Entry* standIn = StandIn(rasters, tint, w, h, needed);
     // One settled raster a frame at most, so a resize spreads its work instead of stalling.
     if (exact.askedFrames >= SETTLE_FRAMES && _madeThisFrame == 0)
-        return Make(sprite.path, rasters, exact, needed);
+        return Drawn(Make(sprite.path, rasters, exact, needed));
     if (standIn) {
         standIn->lastUsed = _frame;
-        return standIn;
+        return Drawn(standIn);
     }
     // Nothing to show it with: an untinted raster serves any tint that has not settled yet.
     Entry& untinted = Slot(rasters, w, h, UNTINTED);
     untinted.lastUsed = _frame;
-    return Make(sprite.path, rasters, untinted, needed);
+    return Drawn(Make(sprite.path, rasters, untinted, needed));
 }
 
 void SpriteTextures::Prepare(const Sprite& sprite, int width, int height, Rgba8 tint, const SDL_Rect* shown) {
@@ -390,7 +395,7 @@ bool SpriteTextures::Preparing() const {
 
 void SpriteTextures::StartPreparing() {
     for (auto& [path, rasters] : _sprites)
-        for (Entry& e : rasters.entries) e.kept = false;
+        for (Entry& e : rasters.entries) e.kept = e.drawn = false;
 }
 
 void SpriteTextures::FinishPreparing() {
@@ -411,10 +416,18 @@ void SpriteTextures::DropWhere(Drop drop) {
 }
 
 void SpriteTextures::EndFrame() {
-    DropWhere([&](const Entry& e) { return !e.kept && _frame - e.lastUsed > KEEP_FRAMES; });
+    DropWhere([&](const Entry& e) { return Expired(e); });
     ++_frame;
     _madeThisFrame = 0;
 }
+bool SpriteTextures::Expired(const Entry& e) const {
+    if (_frame - e.lastUsed <= KEEP_FRAMES) return false;
+    if (!e.kept) return true;
+    int w = 0, h = 0;
+    if (!e.drawn || !_renderer || SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return false;
+    return long(e.part.w) * e.part.h * 4 >= long(w) * h;
+}
+
 size_t SpriteTextures::Count() const {
     size_t n = 0;
     for (const auto& [path, rasters] : _sprites)

@@ -60,6 +60,7 @@ class SpriteTextures {
         uint32_t lastUsed = 0;
         uint32_t askedFrames = 0;  // frames in a row this size was asked for before it had a raster
         bool kept = false;         // prepared for the scene now shown
+        bool drawn = false;        // and drawn since
         Rgba8 modulation{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         // For a big picture that is not opaque all over: its empty, see-through and solid parts.
@@ -87,7 +88,9 @@ class SpriteTextures {
     // Makes about STEP_PIXELS of the queued rasters; false when none was queued.
     bool PrepareSome();
     bool Preparing() const;
-    // Ends a frame: drops rasters not drawn for KEEP_FRAMES frames and not prepared.
+    // Ends a frame: drops rasters not drawn for KEEP_FRAMES frames and not prepared, and big ones
+    // the scene drew and then stopped drawing (the backdrop of a step that is over): they are most
+    // of the memory a scene holds, and the few that come back are made again.
     void EndFrame();
     void Clear() { _sprites.clear(); }
 
@@ -120,6 +123,7 @@ class SpriteTextures {
                 const RasterSpans* spans);
     void Fail(const std::string& path, Rasters& rasters);
     static Entry& Slot(Rasters& rasters, int width, int height, Rgba8 tint);
+    bool Expired(const Entry& entry) const;
     static Entry* StandIn(Rasters& rasters, Rgba8 tint, int width, int height, const SDL_Rect& needed);
     template <class Drop>
     void DropWhere(Drop drop);
