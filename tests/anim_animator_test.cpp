@@ -59,6 +59,30 @@ TEST_F(AnimatorEvents, LongFrameFiresEveryCrossingInOrder) {
     EXPECT_NEAR(animator.NormalizedTime(), 0.6f, 1e-4f);
 }
 
+// A clip made in code is not checked like scene data: a tiny loop or a huge step must still end
+// the update, firing each event at most once a loop for a bounded number of loops.
+TEST_F(AnimatorEvents, TinyLoopOrHugeStepEndsTheUpdate) {
+    struct Case {
+        const char* what;
+        float length, step;
+    };
+    for (const Case& c : {Case{"tiny length", 1e-10f, 1 / 30.f}, Case{"huge step", 1, 1e9f},
+                          Case{"step past float precision", 1, 3e38f}}) {
+        SCOPED_TRACE(c.what);
+        Node other{"Other"};
+        Animator& spinning = other.AddComponent<Animator>();
+        spinning.AddState("Spin", Clip(c.length, true, {{0, "Tick"}}));
+        int ticks = 0;
+        Subscription counting = spinning.onEvent.Subscribe([&](const std::string&) { ++ticks; });
+        spinning.Play("Spin");
+        spinning.Update(c.step);
+        spinning.Update(c.step);
+        EXPECT_LE(ticks, 2 * (Animator::MAX_WRAPS + 1));
+        EXPECT_GE(spinning.NormalizedTime(), 0.f);
+        EXPECT_LT(spinning.NormalizedTime(), 1.f);
+    }
+}
+
 TEST_F(AnimatorEvents, EventAtTimeZeroFiresAtStartAndOnEveryWrap) {
     animator.Play("Pulse");
     Step(animator, 8, 0.125f);  // two full loops, ending exactly on the wrap

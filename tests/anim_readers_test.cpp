@@ -63,6 +63,10 @@ TEST_F(AnimatorReader, RejectsBrokenContent) {
             R"({"type": "animator", "states": {"A": {"tracks": [{"property": "scale",
                  "keys": [[0, [1, 1]], [1, [1, 1, 1]]]}]}}})",
             R"({"type": "animator", "states": {"A": {"length": -1}}})",
+            R"({"type": "animator", "states": {"A": {"length": 1e-10, "loop": true}}})",
+            R"({"type": "animator", "states": {"A": {"length": 3.4e38}}})",
+            R"({"type": "animator", "states": {"A": {"speed": 1e9}}})",
+            R"({"type": "animator", "states": {"A": {"speed": -1}}})",
             R"({"type": "animator", "states": {"A": {"events": [{"time": "soon", "name": "X"}]}}})",
         }) {
         SCOPED_TRACE(text);

@@ -32,6 +32,12 @@ struct AnimEvent {
 
 // One state of an animator. Shared between clones, so it never changes once built.
 struct AnimClip {
+    // What the scene data may give: a state of no length holds a pose; anything shorter than a
+    // millisecond, or played faster than this, is a typing slip.
+    static constexpr float MIN_LENGTH = 0.001f;
+    static constexpr float MAX_LENGTH = 3600;
+    static constexpr float MAX_SPEED = 1000;
+
     float length = 1;
     bool loop = false;
     float speed = 1;

@@ -1,6 +1,8 @@
 #include "AnimReaders.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "Animator.h"
 #include "content/JsonRead.h"
@@ -71,13 +73,23 @@ AnimTrack ReadTrack(const json& data, LoadContext& ctx) {
     return track;
 }
 
+std::string FloatText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(v));
+    return text;
+}
+
 std::shared_ptr<const AnimClip> ReadClip(const json& data, LoadContext& ctx) {
     if (!data.is_object()) ctx.Fail("an animator state must be an object");
     auto clip = std::make_shared<AnimClip>();
     clip->length = json_read::Float(data, "length", 1, ctx);
-    if (clip->length < 0) ctx.Fail("a state's \"length\" must not be negative");
+    if (clip->length != 0 && !(clip->length >= AnimClip::MIN_LENGTH && clip->length <= AnimClip::MAX_LENGTH))
+        ctx.Fail("a state's \"length\" must be 0 or from " + FloatText(AnimClip::MIN_LENGTH) + " to " +
+                 FloatText(AnimClip::MAX_LENGTH) + " seconds");
     clip->loop = json_read::Bool(data, "loop", false, ctx);
     clip->speed = json_read::Float(data, "speed", 1, ctx);
+    if (!(clip->speed >= 0 && clip->speed <= AnimClip::MAX_SPEED))
+        ctx.Fail("a state's \"speed\" must be from 0 to " + FloatText(AnimClip::MAX_SPEED));
     clip->speedParameter = json_read::String(data, "speedParameter", "", ctx);
     if (auto tracks = data.find("tracks"); tracks != data.end())
         for (const json& t : *tracks) clip->tracks.push_back(ReadTrack(t, ctx));

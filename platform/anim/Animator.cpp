@@ -1,6 +1,7 @@
 #include "Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Node.h"
 #include "core/SpriteRenderer.h"
@@ -176,7 +177,10 @@ void Animator::Advance(const State& state, float step) {
     float end = _time + step;
     int wraps = 0;
     if (looping) {
-        for (; end >= clip.length; ++wraps) end -= clip.length;
+        for (; end >= clip.length && wraps < MAX_WRAPS; ++wraps) end -= clip.length;
+        // The rest of a step far longer than the clip (a tiny length, a huge speed) in one go:
+        // counting it loop by loop would never end.
+        if (end >= clip.length) end = std::fmod(end, clip.length);
     } else if (end >= clip.length) {
         end = clip.length;
         _playing = false;

@@ -17,6 +17,9 @@ class Node;
 // Plays keyframe clips by state name on its node and the node's descendants.
 class Animator : public Component {
   public:
+    // Loops one update may cross with their events fired; the rest of a longer step is skipped.
+    static constexpr int MAX_WRAPS = 16;
+
     using ClipRef = std::shared_ptr<const AnimClip>;
 
     std::string defaultState;
