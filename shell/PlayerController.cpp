@@ -1,5 +1,7 @@
 #include "PlayerController.h"
 
+#include <cstdio>
+
 #include "core/Services.h"
 #include "runtime/Trace.h"
 #include "store/JsonRecord.h"
@@ -42,6 +44,8 @@ std::string PlayerController::Serialize() const {
 void PlayerController::Deserialize(const std::string& text) {
     auto r = JsonRecord::Parse(text);
     if (!r) return;
+    if (r->Salvaged())
+        std::fprintf(stderr, "moonjourney: the saved profile is damaged; kept what could be read\n");
     if (auto v = r->GetBool("isSFXEnabled")) isSFXEnabled = *v;
     if (auto v = r->GetBool("isMusicEnabled")) isMusicEnabled = *v;
     if (auto v = Index(*r, "astronautType", ASTRONAUT_TYPE_COUNT)) astronautType = AstronautType(*v);

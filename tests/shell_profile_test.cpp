@@ -59,9 +59,14 @@ TEST(PlayerController, SavedRecordsThatAreBrokenKeepDefaultsMemberByMember) {
         {R"({"astronautType":9,"shipType":-1,"moonColor":5,"playerColor":4})", DEFAULTS},  // out of range
         {R"({"moonColor":2.5,"playerColor":1e30,"shipType":"3"})", DEFAULTS},
         {R"({"moonColor":99999999999999})", DEFAULTS},
-        {Nested(70000), DEFAULTS},               // would overflow the stack if parsed, copied or freed
+        // Too deep to parse (it would overflow the stack if parsed, copied or freed): the rest is kept.
+        {Nested(70000), {true, true, 0, 0, 2, 1}},
         {Nested(63), {true, true, 0, 0, 2, 1}},  // with the record itself, 64 levels
-        {Nested(64), DEFAULTS},
+        {Nested(64), {true, true, 0, 0, 2, 1}},
+        // One number no double holds spoils only its own member.
+        {R"({"isSFXEnabled":false,"isMusicEnabled":false,"astronautType":8,"shipType":5,"moonColor":1e999,"playerColor":3})",
+         {false, false, 8, 5, 0, 3}},
+        {"{\"isMusicEnabled\":false,\"shipType\":4,\"moonColor\":3", {true, false, 0, 4, 0, 1}},  // cut off
         {R"({"moonColor":2,"note":"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
          {true, true, 0, 0, 2, 1}},  // brackets inside a string, even after an escaped quote, do not nest
     };

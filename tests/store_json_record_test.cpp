@@ -29,4 +29,16 @@ TEST(JsonRecord, ReadsForgivingly) {
     EXPECT_FALSE(r->GetInt("big"));
     EXPECT_FALSE(r->GetInt("missing"));
     EXPECT_EQ(r->GetString("b"), "yes");
+    EXPECT_FALSE(r->Salvaged());
+}
+
+TEST(JsonRecord, AnObjectThatDoesNotParseWholeKeepsEveryMemberThatStillReads) {
+    auto r = JsonRecord::Parse(R"({"a":1e999,"b":{"c":[1,"x]"]},"d":"\"}" ,"e":true,"f":7)");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Salvaged());
+    EXPECT_FALSE(r->Has("a"));
+    EXPECT_TRUE(r->Has("b"));
+    EXPECT_EQ(r->GetString("d"), "\"}");
+    EXPECT_EQ(r->GetBool("e"), true);
+    EXPECT_FALSE(r->Has("f")) << "cut off by the end: 7 may have been 70";
 }

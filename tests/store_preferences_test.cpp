@@ -74,24 +74,49 @@ TEST_F(PreferencesStoreTest, FileNameIsChosenByTheCaller) {
     EXPECT_EQ(PreferencesStore(Dir(), "other.json").GetString("a"), "1");
 }
 
-TEST_F(PreferencesStoreTest, DamagedFilesReadAsEmptyAndCanBeWrittenAgain) {
-    const std::vector<std::string> contents = {
-        "",
-        "   ",
-        "{\"ship\": \"bl",
-        "\x00\xff\xfe garbage",
-        "[\"ship\", \"blue\"]",
-        "null",
-        "\"ship\"",
-        "{\"ship\": \"blue\"} trailing",
-        "{\"ship\": \"blue\", \"deep\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
+// A damaged file keeps every entry that still reads and is itself kept under another name, with
+// one warning naming both; the next save writes a whole file again.
+TEST_F(PreferencesStoreTest, DamagedFilesKeepWhatStillReadsAndAreSetAside) {
+    struct Case {
+        std::string text;
+        const char* ship;  // what "ship" reads as afterwards, "" for nothing
+        bool setAside;
     };
-    for (const auto& text : contents) {
-        temp.Write("save/prefs.json", text);
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    const std::vector<Case> cases = {
+        {"", "", false},
+        {"   ", "", false},
+        {"{\"ship\": \"bl", "", true},
+        {"{\"ship\": \"blue\", \"moon\": \"gr", "blue", true},
+        {std::string("\x00\xff\xfe garbage", 12), "", true},
+        {"{\"ship\": \"blue\", \"bad\": \"\xff\xfe\"}", "blue", true},
+        {std::string("{\"ship\": \"blue\", \"nul\": \"a\0b\"}", 30), "blue", true},
+        {"[\"ship\", \"blue\"]", "", true},
+        {"null", "", true},
+        {"\"ship\"", "", true},
+        {"{\"ship\": \"blue\"} trailing", "blue", true},
+        {"{\"ship\": \"blue\", \"deep\": " + deep + "}", "blue", true},
+        {"{\"size\": 1e999, \"ship\": \"blue\"}", "blue", true},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text.substr(0, 40));
+        fs::remove_all(Dir());
+        temp.Write("save/prefs.json", c.text);
+        ::testing::internal::CaptureStderr();
         PreferencesStore prefs(Dir());
-        EXPECT_FALSE(prefs.HasKey("ship")) << text.substr(0, 40);
-        EXPECT_TRUE(prefs.SetString("ship", "red")) << text.substr(0, 40);
-        EXPECT_EQ(PreferencesStore(Dir()).GetString("ship"), "red") << text.substr(0, 40);
+        std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(prefs.GetString("ship"), c.ship);
+        EXPECT_EQ(fs::exists(File() + ".broken-1"), c.setAside);
+        if (c.setAside) {
+            EXPECT_EQ(ReadFile(File() + ".broken-1"), c.text) << "kept as it was";
+            EXPECT_NE(warning.find(File() + ".broken-1"), std::string::npos) << warning;
+        }
+        EXPECT_TRUE(prefs.SetString("moon", "red"));
+        PreferencesStore reopened(Dir());
+        EXPECT_EQ(reopened.GetString("moon"), "red");
+        EXPECT_EQ(reopened.GetString("ship"), c.ship);
+        EXPECT_FALSE(fs::exists(File() + ".broken-2")) << "the file written again is whole";
     }
 }
 
@@ -170,13 +195,15 @@ TEST_F(PreferencesStoreTest, FileFarLargerThanAProfileIsSetAsideAndReadsAsEmpty)
     }
 }
 
-TEST_F(PreferencesStoreTest, StaleTempFolderIsClearedRatherThanBlockingSaves) {
+// Only a plain file where saves go can be a save of ours that never finished; a folder there is
+// someone else's and stays with what is in it, and saves go another way.
+TEST_F(PreferencesStoreTest, AFolderWhereTheTempFileGoesIsLeftAloneAndSavesStillWork) {
     PreferencesStore(Dir()).SetString("ship", "blue");
     temp.Write("save/prefs.json.tmp/left/over", "x");
     PreferencesStore prefs(Dir());
-    EXPECT_FALSE(fs::exists(prefs.TempPath())) << "cleared at start";
-    temp.Write("save/prefs.json.tmp/left/over", "x");
-    EXPECT_TRUE(prefs.SetString("ship", "green")) << "cleared at a save";
+    EXPECT_EQ(prefs.GetString("ship"), "blue");
+    EXPECT_TRUE(prefs.SetString("ship", "green"));
+    EXPECT_EQ(ReadFile(Dir() + "/prefs.json.tmp/left/over"), "x");
     EXPECT_EQ(PreferencesStore(Dir()).GetString("ship"), "green");
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "JsonDepth.h"
+#include "JsonMembers.h"
 
 namespace mj {
 
@@ -17,20 +18,32 @@ struct JsonRecord::Impl {
 
 JsonRecord::JsonRecord() : _impl(std::make_unique<Impl>()) {}
 JsonRecord::~JsonRecord() = default;
-JsonRecord::JsonRecord(const JsonRecord& other) : _impl(std::make_unique<Impl>(*other._impl)) {}
+JsonRecord::JsonRecord(const JsonRecord& other)
+    : _impl(std::make_unique<Impl>(*other._impl)), _salvaged(other._salvaged) {}
 JsonRecord& JsonRecord::operator=(const JsonRecord& other) {
-    if (this != &other) *_impl = *other._impl;
+    if (this != &other) *_impl = *other._impl, _salvaged = other._salvaged;
     return *this;
 }
 JsonRecord::JsonRecord(JsonRecord&& other) noexcept = default;
 JsonRecord& JsonRecord::operator=(JsonRecord&& other) noexcept = default;
 
 std::optional<JsonRecord> JsonRecord::Parse(const std::string& text) {
-    if (NestsDeeperThan(text)) return std::nullopt;
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     JsonRecord record;
-    record._impl->value = std::move(parsed);
+    if (!NestsDeeperThan(text)) {
+        auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (!parsed.is_discarded() && !parsed.is_object()) return std::nullopt;
+        if (!parsed.is_discarded()) {
+            record._impl->value = std::move(parsed);
+            return record;
+        }
+    }
+    for (const JsonMember& member : SalvageMembers(text)) {
+        if (NestsDeeperThan(member.value)) continue;
+        auto value = nlohmann::ordered_json::parse(member.value, nullptr, false);
+        if (!value.is_discarded()) record._impl->value[member.key] = std::move(value);
+    }
+    if (record._impl->value.empty()) return std::nullopt;
+    record._salvaged = true;
     return record;
 }
 

@@ -18,8 +18,11 @@ class JsonRecord {
     JsonRecord(JsonRecord&& other) noexcept;
     JsonRecord& operator=(JsonRecord&& other) noexcept;
 
-    // Nothing when the text is not a JSON object or nests deeper than MAX_JSON_DEPTH.
+    // Nothing when the text is not a JSON object. An object that does not parse whole (one
+    // number no double holds, a cut-off end, one value nesting deeper than MAX_JSON_DEPTH) keeps
+    // every member that still reads, and says so with Salvaged().
     static std::optional<JsonRecord> Parse(const std::string& text);
+    bool Salvaged() const { return _salvaged; }
 
     void SetBool(const std::string& key, bool value);
     void SetInt(const std::string& key, long long value);
@@ -35,6 +38,7 @@ class JsonRecord {
   private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    bool _salvaged = false;
 };
 
 }  // namespace mj

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "AtomicWrite.h"
 #include "JsonDepth.h"
+#include "JsonMembers.h"
 
 #ifdef __EMSCRIPTEN__
 extern "C" void mj_web_persist_profile();  // web/library.js
@@ -23,34 +25,59 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Empty when the file cannot be read for any reason; a damaged save must not stop the game.
-std::string ReadWhole(const std::string& path) {
+// Nothing when the file cannot be read.
+std::optional<std::string> ReadWhole(const std::string& path) {
     try {
         std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in) return std::nullopt;
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return text;
     } catch (const std::exception&) {
-        return {};
+        return std::nullopt;
     }
 }
 
-// The first "<path>.too-large-<n>" not taken yet.
-std::string SetAsideName(const std::string& path) {
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The first "<path>.<why>-<n>" not taken yet.
+std::string SetAsideName(const std::string& path, const char* why) {
     std::error_code error;
     for (int n = 1;; ++n) {
-        std::string name = path + ".too-large-" + std::to_string(n);
+        std::string name = path + "." + why + "-" + std::to_string(n);
         if (!fs::exists(fs::symlink_status(name, error))) return name;
     }
 }
 
-// A file far larger than the game writes would be read and rewritten at every save; it is kept for
-// whoever wants to look at it, under another name, and the game starts afresh.
-void SetAside(const std::string& path, std::uintmax_t size) {
-    std::string aside = SetAsideName(path);
+// A file the game can not use whole is kept for whoever wants to look at it, under another name,
+// so that the next save does not overwrite it.
+void SetAside(const std::string& path, const char* why, const std::string& problem) {
+    std::string aside = SetAsideName(path, why);
     std::error_code error;
     fs::rename(path, aside, error);
-    std::fprintf(stderr, "moonjourney: %s is %ju bytes, far more than a profile; %s\n", path.c_str(), size,
+    std::fprintf(stderr, "moonjourney: %s %s; %s\n", path.c_str(), problem.c_str(),
                  error ? ("could not move it aside: " + error.message()).c_str()
-                       : ("moved it to " + aside + " and started afresh").c_str());
+                       : ("moved it to " + aside + " and kept what could be read").c_str());
+}
+
+void KeepStrings(const nlohmann::json& doc, std::map<std::string, std::string>& values) {
+    for (const auto& [key, value] : doc.items())
+        if (value.is_string()) values[key] = value.get<std::string>();
+}
+
+// Saves go through "<path>.tmp" unless something that is not a plain file sits there, which is
+// not the store's to delete.
+std::string FreeTempPath(const std::string& path) {
+    std::string candidate = path + ".tmp";
+    std::error_code error;
+    for (int n = 1; n < 10; ++n) {
+        fs::file_status status = fs::symlink_status(candidate, error);
+        if (!fs::exists(status) || fs::is_regular_file(status)) return candidate;
+        candidate = path + ".tmp-" + std::to_string(n);
+    }
+    return candidate;
 }
 
 }  // namespace
@@ -61,15 +88,16 @@ PreferencesStore::PreferencesStore(const std::string& directory, const std::stri
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     _path = (folder / fileName).string();
-    _tempPath = _path + ".tmp";
+    _tempPath = FreeTempPath(_path);
     // A temp file here is a save that never finished; the real file still holds the last good one.
     ClearLeftover();
     Load();
 }
 
+// Only a plain file there can be a save of ours that never finished.
 void PreferencesStore::ClearLeftover() {
     std::error_code error;
-    if (fs::exists(fs::symlink_status(_tempPath, error))) fs::remove_all(_tempPath, error);
+    if (fs::is_regular_file(fs::symlink_status(_tempPath, error))) fs::remove(_tempPath, error);
 }
 
 void PreferencesStore::Load() {
@@ -77,13 +105,21 @@ void PreferencesStore::Load() {
     if (!fs::is_regular_file(_path, error)) return;
     std::uintmax_t size = fs::file_size(_path, error);
     if (error) return;
-    if (size > MAX_FILE_BYTES) return SetAside(_path, size);
-    std::string text = ReadWhole(_path);
-    if (NestsDeeperThan(text)) return;
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return;
-    for (const auto& [key, value] : doc.items())
-        if (value.is_string()) _values[key] = value.get<std::string>();
+    if (size > MAX_FILE_BYTES)
+        return SetAside(_path, "too-large", "is " + std::to_string(size) + " bytes, far more than a profile");
+    std::optional<std::string> text = ReadWhole(_path);
+    if (!text) return SetAside(_path, "broken", "can not be read");
+    if (IsBlank(*text)) return;
+    if (!NestsDeeperThan(*text)) {
+        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (!doc.is_discarded() && doc.is_object()) return KeepStrings(doc, _values);
+    }
+    nlohmann::json salvaged = nlohmann::json::object();
+    for (const JsonMember& member : SalvageMembers(*text))
+        if (!NestsDeeperThan(member.value))
+            salvaged[member.key] = nlohmann::json::parse(member.value, nullptr, false);
+    KeepStrings(salvaged, _values);
+    SetAside(_path, "broken", "is damaged");
 }
 
 bool PreferencesStore::Save() {

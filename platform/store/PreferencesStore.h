@@ -6,10 +6,12 @@
 
 namespace mj {
 
-// Small string settings kept in a JSON object file. Reading never fails: a missing, empty or damaged
-// file reads as empty and entries that are not strings are skipped. Each change is saved at once,
-// atomically; when saving fails the value still holds for this run, and stderr hears of it once until
-// a save works again. A file larger than MAX_FILE_BYTES is moved aside and reads as empty.
+// Small string settings kept in a JSON object file. Reading never fails: a missing or empty file
+// reads as empty and entries that are not strings are skipped. A damaged or unreadable file is
+// moved aside (prefs.json.broken-1, with one warning) and every entry that still reads is kept.
+// Each change is saved at once, atomically; when saving fails the value still holds for this run,
+// and stderr hears of it once until a save works again. A file larger than MAX_FILE_BYTES is moved
+// aside and reads as empty.
 class PreferencesStore {
   public:
     // Far more than the game ever writes.
