@@ -30,6 +30,9 @@ class WindowRunner : public ScriptHost {
     Vec2 WorldToScreen(Vec2 world) override {
         return _engine.GetCamera().WorldToScreen({world.x, world.y, 0}).xy();
     }
+    Vec2 ScreenSize() override {
+        return {float(_engine.GetScreen().Width()), float(_engine.GetScreen().Height())};
+    }
     std::string CurrentState() override;
     void Screenshot(const std::string& name) override { _shots.push_back(name); }
     void Resize(int width, int height) override;

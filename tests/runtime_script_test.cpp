@@ -32,6 +32,7 @@ struct RecordingHost : ScriptHost {
     }
     // 100 px to a world unit, the world's origin at (500, 300).
     Vec2 WorldToScreen(Vec2 world) override { return world * 100.0f + Vec2{500, 300}; }
+    Vec2 ScreenSize() override { return {1000, 600}; }
     std::string CurrentState() override { return state; }
     void Screenshot(const std::string& name) override { shots.push_back(name); }
     void Resize(int, int) override {}
@@ -96,6 +97,46 @@ TEST(ScriptParser, ErrorsNameTheLineAndTheProblem) {
     };
     for (auto& c : cases)
         EXPECT_NE(ErrorOf(c.text).find(c.expected), std::string::npos) << c.text << " -> " << ErrorOf(c.text);
+}
+
+TEST(ScriptParser, AHugeBadWordIsCutInTheMessage) {
+    std::string junk(10'000'000, 'x');
+    for (const std::string& text : {"wait " + junk, "tap @A+" + junk, junk}) {
+        std::string error = ErrorOf(text);
+        EXPECT_NE(error.find("s.txt:1: "), std::string::npos) << error.substr(0, 80);
+        EXPECT_LT(error.size(), 200u);
+    }
+}
+
+// A point further off the screen than the screen is large, given or reached through a node and its
+// offset, is refused with the line, not sent.
+TEST(ScriptRunner, PointsFarOutsideTheScreenAreRefused) {
+    struct Case {
+        const char* line;
+        bool refused;
+    } cases[] = {
+        {"tap 3e38 10", true},    {"tap -1001 10", true},        {"tap 10 1201", true},
+        {"tap @A+3e38,0", true},  {"drag 10 10 1e9 10 1", true}, {"tap -1000 -600", false},
+        {"tap 2000 1200", false}, {"tap @A+1,1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        RecordingHost host;
+        host.nodes["A"] = {10, 20};
+        ScriptRunner runner(ParseScript(std::string("wait 0\n") + c.line, "s.txt"), "s.txt");
+        std::string error;
+        try {
+            for (int i = 0; i < 60 && !runner.Done(); ++i) runner.Step(STEP, host);
+        } catch (const ScriptError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(!error.empty(), c.refused) << error;
+        if (c.refused) {
+            EXPECT_NE(error.find("s.txt:2: "), std::string::npos) << error;
+            EXPECT_TRUE(host.events.empty() || host.events.back().kind == PointerEvent::Kind::Down)
+                << "nothing carried off";
+        }
+    }
 }
 
 TEST(ScriptParser, AcceptsAByteOrderMarkAndDefaultsTheWaitStateLimit) {

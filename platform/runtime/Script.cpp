@@ -9,6 +9,12 @@ namespace mj {
 
 namespace {
 
+// A word as an error message quotes it: a line of junk must not make a message of megabytes.
+std::string Quoted(const std::string& word) {
+    constexpr size_t MAX_QUOTED = 40;
+    return "\"" + (word.size() > MAX_QUOTED ? word.substr(0, MAX_QUOTED) + "..." : word) + "\"";
+}
+
 struct LineReader {
     std::vector<std::string> words;
     std::string where;
@@ -30,7 +36,7 @@ struct LineReader {
         } catch (const std::exception&) {
             used = 0;
         }
-        if (w.empty() || used != w.size() || !std::isfinite(value)) Fail("\"" + w + "\" is not a number");
+        if (w.empty() || used != w.size() || !std::isfinite(value)) Fail(Quoted(w) + " is not a number");
         return value;
     }
 
@@ -43,7 +49,7 @@ struct LineReader {
     int Pixels(size_t i) const {
         float v = Number(i);
         if (v < MIN_SCREEN_PIXELS || v > MAX_SCREEN_PIXELS || v != std::floor(v))
-            Fail("\"" + words[i] + "\" must be a whole number of pixels from " +
+            Fail(Quoted(words[i]) + " must be a whole number of pixels from " +
                  std::to_string(MIN_SCREEN_PIXELS) + " to " + std::to_string(MAX_SCREEN_PIXELS));
         return int(v);
     }
@@ -70,13 +76,13 @@ struct LineReader {
         if (out.nodePath.empty()) Fail("\"@\" needs a node path");
         if (out.nodePath.front() == '/' || out.nodePath.back() == '/' ||
             out.nodePath.find("//") != std::string::npos)
-            Fail("\"@" + out.nodePath + "\" has an empty part in its node path");
+            Fail(Quoted("@" + out.nodePath) + " has an empty part in its node path");
     }
 
     Vec2 Offset(const std::string& text) const {
         size_t comma = text.find(',');
         if (comma == std::string::npos)
-            Fail("an offset must be +DX,DY in world units, not \"+" + text + "\"");
+            Fail("an offset must be +DX,DY in world units, not " + Quoted("+" + text));
         return {NumberIn(text.substr(0, comma)), NumberIn(text.substr(comma + 1))};
     }
 };
@@ -140,7 +146,7 @@ ScriptCommand ParseLine(const LineReader& r) {
         r.Expect(1, "quit");
         c.kind = K::Quit;
     } else {
-        r.Fail("unknown command \"" + verb + "\"");
+        r.Fail("unknown command " + Quoted(verb));
     }
     return c;
 }

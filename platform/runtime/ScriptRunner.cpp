@@ -98,6 +98,14 @@ bool ScriptRunner::RunWaitState(const ScriptCommand& c, ScriptHost& host) {
 Vec2 ScriptRunner::Resolve(const ScriptPoint& p, const ScriptCommand& c, ScriptHost& host) const {
     std::optional<Vec2> at = ScreenPointOf(p, host);
     if (!at) Fail(c, "no node \"" + p.nodePath + "\" on screen");
+    // A finger that far off would carry what it holds away for good.
+    Vec2 size = host.ScreenSize();
+    if (!(at->x >= -size.x && at->x <= 2 * size.x && at->y >= -size.y && at->y <= 2 * size.y)) {
+        std::ostringstream text;
+        text << "the point (" << at->x << ", " << at->y << ") is further outside the " << size.x << "x"
+             << size.y << " screen than its size";
+        Fail(c, text.str());
+    }
     return *at;
 }
 

@@ -17,6 +17,8 @@ class ScriptHost {
     virtual std::optional<Vec2> NodeScreenPosition(const std::string& path) = 0;
     // Screen pixels (y up) of a point in world units.
     virtual Vec2 WorldToScreen(Vec2 world) = 0;
+    // The screen's size in pixels.
+    virtual Vec2 ScreenSize() = 0;
     virtual std::string CurrentState() = 0;
     virtual void Screenshot(const std::string& name) = 0;
     virtual void Resize(int width, int height) = 0;
