@@ -138,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSprite{"InfiniteWidth", "Inf.svg", R"(<svg width="inf" height="10"/>)", UNSIZED},
         DamagedSprite{"NotANumberHeight", "Nan.svg", R"(<svg width="10" height="nan"/>)", UNSIZED},
         DamagedSprite{"InfiniteViewBox", "Box.svg", R"(<svg viewBox="0 0 1e39 10"/>)", UNSIZED},
+        // One side given, and a viewBox whose shape no float holds.
+        DamagedSprite{"InfiniteAspect", "Aspect.svg", R"(<svg width="10" viewBox="0 0 1e-38 3e38"/>)",
+                      UNSIZED},
+        DamagedSprite{"HugeAspect", "Tall.svg", R"(<svg width="10" viewBox="0 0 1e-30 1"/>)",
+                      "10x9999999848243207295109594873856 px is larger than 8192 px on a side"},
         DamagedSprite{"HugePng", "Wide.png", PngHeader(9000, 10),
                       "9000x10 px is larger than 8192 px on a side"},
         DamagedSprite{"NotAPng", "Bad.png", "GIF89a", "not a readable PNG"}),

@@ -129,10 +129,10 @@ std::optional<Vec2> SvgPixelSize(std::string_view svgText) {
     auto viewBox = Attribute(*tag, "viewBox");
     auto box = viewBox ? ViewBoxSize(*viewBox) : std::nullopt;
     if (!box) return std::nullopt;
-    // One side given: keep the viewBox's aspect.
-    if (w > 0) return Vec2{w, w * box->y / box->x};
-    if (h > 0) return Vec2{h * box->x / box->y, h};
-    return box;
+    // One side given: keep the viewBox's aspect, which may be one no float holds.
+    Vec2 size = w > 0 ? Vec2{w, w * box->y / box->x} : h > 0 ? Vec2{h * box->x / box->y, h} : *box;
+    if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0)) return std::nullopt;
+    return size;
 }
 
 std::optional<std::string> SvgPart(std::string_view svgText, float x, float y, float width, float height) {

@@ -1,6 +1,7 @@
 #include "SpriteLibrary.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,13 @@ namespace mj {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A side of any finite size as whole pixels; a cast to an integer would not hold the largest.
+std::string WholePixels(float side) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", double(side));
+    return text;
+}
 
 constexpr float PIXELS_PER_UNIT = 100;
 
@@ -48,9 +56,8 @@ void SpriteLibrary::Add(const std::string& path) {
         throw ContentError(
             path + (svg ? ": the <svg> tag has no usable width/height or viewBox" : ": not a readable PNG"));
     if (pixels->x > MAX_SIDE_PIXELS || pixels->y > MAX_SIDE_PIXELS)
-        throw ContentError(path + ": " + std::to_string((long long)pixels->x) + "x" +
-                           std::to_string((long long)pixels->y) + " px is larger than " +
-                           std::to_string(MAX_SIDE_PIXELS) + " px on a side");
+        throw ContentError(path + ": " + WholePixels(pixels->x) + "x" + WholePixels(pixels->y) +
+                           " px is larger than " + std::to_string(MAX_SIDE_PIXELS) + " px on a side");
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->path = path;
