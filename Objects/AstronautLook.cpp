@@ -1,6 +1,5 @@
 #include "AstronautLook.h"
 
-#include <algorithm>
 #include <string>
 
 #include "content/Require.h"
@@ -9,34 +8,46 @@
 
 namespace mj {
 
+namespace {
+
+// Every animal's variant under part, found by name and drawn only with that animal's own sprites:
+// a renamed or swapped variant in the scene data is reported, not dressed as another animal.
+void RequireVariants(const Node& part) {
+    for (int i = 0; i < ASTRONAUT_TYPE_COUNT; ++i) {
+        std::string animal = AstronautTypeName(AstronautType(i));
+        Node& variant = Require(part, animal);
+        variant.Visit([&](Node& node) {
+            const auto* drawn = node.GetComponent<SpriteRenderer>();
+            if (drawn && drawn->sprite)
+                RequireThat(
+                    node, drawn->sprite->name.rfind(animal + "_", 0) == 0,
+                    "shows \"" + drawn->sprite->name + "\", which is not one of " + animal + "'s sprites");
+            return true;
+        });
+    }
+}
+
+void ShowOnly(Node& part, const std::string& chosen) {
+    for (size_t i = 0; i < part.ChildCount(); ++i) part.Child(i)->SetActive(part.Child(i)->name == chosen);
+}
+
+}  // namespace
+
 void WearChosenLook(AstronautType chosenType, Node& head, Node& leftHand, Node& rightHand) {
-    for (Node* hand : {&leftHand, &rightHand})
-        RequireThat(*hand, hand->ChildCount() == head.ChildCount(),
-                    "needs one child per child of \"" + head.Path() + "\"");
     std::string chosen = AstronautTypeName(chosenType);
-    size_t looks = std::min({head.ChildCount(), leftHand.ChildCount(), rightHand.ChildCount()});
-    for (size_t i = 0; i < looks; ++i) {
-        bool shown = head.Child(i)->name == chosen;
-        for (Node* part : {&head, &leftHand, &rightHand}) part->Child(i)->SetActive(shown);
+    for (Node* part : {&head, &leftHand, &rightHand}) {
+        RequireVariants(*part);
+        ShowOnly(*part, chosen);
     }
 }
 
 void ShowChosenHead(AstronautType chosenType, Node& face, Node& profile) {
-    Node& front = Require(face, "Head");
-    Node& side = Require(profile, "Head");
-    RequireThat(side, side.ChildCount() == front.ChildCount(),
-                "needs one head per head of \"" + front.Path() + "\"");
     std::string chosen = AstronautTypeName(chosenType);
-    bool found = false;
-    for (size_t i = 0; i < front.ChildCount() && i < side.ChildCount(); ++i) {
-        bool shown = front.Child(i)->name == chosen;
-        RequireThat(*side.Child(i), side.Child(i)->name == front.Child(i)->name,
-                    "must be named as \"" + front.Child(i)->Path() + "\"");
-        front.Child(i)->SetActive(shown);
-        side.Child(i)->SetActive(shown);
-        found = found || shown;
+    for (Node* figure : {&face, &profile}) {
+        Node& head = Require(*figure, "Head");
+        RequireVariants(head);
+        ShowOnly(head, chosen);
     }
-    RequireThat(front, found, "has no head named \"" + chosen + "\"");
 }
 
 void DressInSuit(Node& figure, Color suit) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "content/ContentError.h"
 #include "content_temp_assets.h"
@@ -41,6 +43,9 @@ const Broken BROKEN[] = {
     {"GymRunner", "states/gym.json", "Astronaut", "\"States/Gym/Astronaut\""},
     {"GymRunnerHand", "states/gym.json", "Brush", "\"States/Gym/Astronaut/HandLeft/LowerHand/Brush\""},
     {"DressingPiece", "states/dressing_room.json", "Monitor", "\"States/DressingRoom/Clothes/Monitor\""},
+    // The saved animal is dressed by name: a renamed variant is missing, never another one shown.
+    {"GymPawVariant", "states/gym.json", "Cat2", "\"States/Gym/Astronaut/HandLeft/LowerHand/Brush/Cat2\""},
+    {"DressingHeadVariant", "states/dressing_room.json", "Cat2", "/Head/Cat2\""},
 };
 
 void PrintTo(const Broken& b, std::ostream* os) {
@@ -105,6 +110,24 @@ TEST_F(ContentCopy, ATagOfNoPageIsAnError) {
     std::string report = Joined(CheckGameContent(engine->Ads()));
     EXPECT_NE(report.find("\"UI/CommandPage\": is tagged as a page"), std::string::npos) << report;
     EXPECT_NE(report.find("missing node \"UI/CommandPostPage\""), std::string::npos) << report;
+}
+
+// Two paws swapped in the scene data: each variant must show its own animal's sprites.
+TEST_F(ContentCopy, AVariantShowingAnotherAnimalsSpriteIsReported) {
+    std::string file = assets.PathOf("scene/states/gym.json");
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string content = text.str();
+    size_t cat = content.find("\"Cat2_HandLeft\""), dog = content.find("\"Dog1_HandLeft\"");
+    ASSERT_NE(cat, std::string::npos);
+    ASSERT_NE(dog, std::string::npos);
+    content.replace(cat, 15, "\"Dog1_HandLeft\"");
+    content.replace(dog, 15, "\"Cat2_HandLeft\"");
+    std::ofstream(file, std::ios::binary) << content;
+    Load();
+    std::string report = Joined(CheckGameContent(engine->Ads()));
+    EXPECT_NE(report.find("shows \"Cat2_HandLeft\", which is not one of Dog1's sprites"), std::string::npos)
+        << report;
 }
 
 TEST_P(BrokenContent, TheCheckAndTheGameBothNameTheMissingNode) {
