@@ -183,6 +183,29 @@ TEST_F(ContentLoader, SpriteComponentReadsColourOrderAndFlips) {
     EXPECT_FLOAT_EQ(plain->sprite->width, 0.5f);
 }
 
+// A node whose tag is a list nested depth deep.
+std::string DeepValue(size_t depth) {
+    return R"({"nodes": [{"name": "A", "tag": )" + std::string(depth, '[') + std::string(depth, ']') + "}]}";
+}
+
+// depth nodes, each the only child of the one before.
+std::string DeepNodes(size_t depth) {
+    std::string text = R"({"nodes": [)";
+    for (size_t i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (size_t i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+// Prefabs each holding the next: every file is shallow, the tree they make is not.
+std::map<std::string, std::string> PrefabChain(int length) {
+    std::map<std::string, std::string> files{{"scene.json", R"({"nodes": [{"prefab": "p0.json"}]})"}};
+    for (int i = 0; i < length; ++i)
+        files["p" + std::to_string(i) + ".json"] = R"({"nodes": [{"name": "P", "children": [{"prefab": "p)" +
+                                                   std::to_string(i + 1) + R"(.json"}]}]})";
+    files["p" + std::to_string(length) + ".json"] = R"({"nodes": [{"name": "End"}]})";
+    return files;
+}
+
 struct ErrorCase {
     const char* label;
     std::map<std::string, std::string> files;
@@ -277,6 +300,19 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NumberBeyondDouble",
                   {{"scene.json", R"({"nodes": [{"name": "A", "scale": 1e400}]})"}},
                   {"assets/scene/scene.json: bad JSON: number overflow"}},
+        ErrorCase{"ValueNestedTooDeep",
+                  {{"scene.json", DeepValue(200000)}},
+                  {"assets/scene/scene.json: nests deeper than 256 levels"}},
+        ErrorCase{"NodesNestedTooDeep",
+                  {{"scene.json", DeepNodes(2000)}},
+                  {"assets/scene/scene.json: nests deeper than 256 levels"}},
+        ErrorCase{"PrefabsNestedTooDeep", PrefabChain(130), {"nests deeper than 128 levels"}},
+        ErrorCase{"PositionFarOff",
+                  {{"scene.json", R"({"nodes": [{"name": "A", "position": [3.4e38, 0]}]})"}},
+                  {R"(assets/scene/scene.json: A: a node's "position" must lie within 10000 units)"}},
+        ErrorCase{"ScaleAbsurd",
+                  {{"scene.json", R"({"nodes": [{"name": "A", "scale": 3.4e38}]})"}},
+                  {R"(assets/scene/scene.json: A: a node's "scale" must be at most 1000)"}},
         ErrorCase{"TopLevelTypo",
                   {{"scene.json", R"({"node": [{"name": "A"}]})"}},
                   {R"(assets/scene/scene.json: unknown file key "node")"}},

@@ -39,9 +39,25 @@ TEST_F(ColliderReaders, RejectBrokenShapes) {
              R"({"type": "box_collider", "trigger": 1})",
              R"({"type": "polygon_collider", "points": [[0, 0], [1, 0]]})",
              R"({"type": "polygon_collider", "points": [[0, 0], [1, 0], [0]]})",
+             // Nothing a child could touch, or nowhere a child could reach.
+             R"({"type": "box_collider", "size": [0, 1]})",
+             R"({"type": "box_collider", "size": [1e9, 1]})",
+             R"({"type": "box_collider", "offset": [3.4e38, 0]})",
+             R"({"type": "polygon_collider", "points": [[0, 0], [1, 1], [2, 2]]})",
+             R"({"type": "polygon_collider", "points": [[0, 0], [1, 0], [0, 3.4e38]]})",
          }) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Read(text), ContentError);
+    }
+}
+
+TEST_F(ColliderReaders, ANodeScaledZeroCanNotHoldACollider) {
+    for (Vec3 scale : {Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+        Node flat;
+        flat.SetLocalScale(scale);
+        EXPECT_THROW(
+            test_support::ReadComponent(readers, flat, json::parse(R"({"type": "box_collider"})"), ctx),
+            ContentError);
     }
 }
 

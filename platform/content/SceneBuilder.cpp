@@ -1,12 +1,14 @@
 #include "SceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "FileText.h"
 #include "JsonRead.h"
 #include "KeyCheck.h"
 #include "PrefabOverrides.h"
+#include "store/JsonDepth.h"
 
 namespace mj {
 
@@ -111,6 +113,10 @@ const json& SceneBuilder::Nodes(const std::string& file) {
 json SceneBuilder::ParseFile(const std::string& file) {
     auto text = ReadFileText(_sceneDir + "/" + file);
     if (!text) Fail("cannot open \"" + file + "\"");
+    // Parsing, copying and freeing a value nested that deep would overflow the stack.
+    if (NestsDeeperThan(*text, MAX_FILE_DEPTH))
+        throw ContentError(DISPLAY_DIR + file + ": nests deeper than " + std::to_string(MAX_FILE_DEPTH) +
+                           " levels");
     try {
         return json::parse(*text);
     } catch (const json::parse_error& e) {
@@ -153,6 +159,11 @@ Node* SceneBuilder::BuildNode(const json& data, Node& parent) {
     Restore current(_current);
     std::string name = json_read::String(data, "name", "", *this);
     if (name.empty()) Fail("a node needs a \"name\"");
+    // Prefabs in prefabs can nest deeper than any one file; walking the tree must stay shallow.
+    int depth = 1;
+    for (const Node* up = &parent; up; up = up->Parent()) ++depth;
+    if (depth > MAX_NODE_DEPTH)
+        Fail("node \"" + name + "\" nests deeper than " + std::to_string(MAX_NODE_DEPTH) + " levels");
     Node& node = parent.AddChild(name);
     _current = &node;
     CheckKeys(data,
@@ -273,6 +284,13 @@ void SceneBuilder::ApplyFields(Node& node, const json& data) {
     } else {
         node.SetLocalScale(json_read::Vector(data, "scale", scale, *this));
     }
+    auto within = [](Vec3 v, float limit) {
+        return std::fabs(v.x) <= limit && std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+    };
+    if (!within(node.LocalPosition(), MAX_POSITION))
+        Fail("a node's \"position\" must lie within " + std::to_string(int(MAX_POSITION)) + " units");
+    if (!within(node.LocalScale(), MAX_SCALE))
+        Fail("a node's \"scale\" must be at most " + std::to_string(int(MAX_SCALE)));
 }
 
 void SceneBuilder::ReadComponents(Node& node, const json& data) {

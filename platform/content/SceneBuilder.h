@@ -16,6 +16,13 @@ namespace mj {
 // One pass of reading scene files into a node tree; the loader's context for component readers.
 class SceneBuilder : public LoadContext {
   public:
+    // Limits far past anything a scene needs (its files nest some 25 levels, its nodes some 12):
+    // beyond them is broken data, refused by name before it can overflow the stack or lose a node.
+    static constexpr int MAX_FILE_DEPTH = 256;
+    static constexpr int MAX_NODE_DEPTH = 128;
+    static constexpr float MAX_POSITION = 10000;  // world units
+    static constexpr float MAX_SCALE = 1000;
+
     SceneBuilder(std::string sceneDir, const ComponentReaders& readers, const SpriteLibrary& sprites,
                  ClipLibrary& clips);
 
