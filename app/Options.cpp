@@ -43,6 +43,8 @@ void ReadSize(Options& o, const std::string& text) {
                  std::to_string(MIN_SCREEN_PIXELS) + " and " + std::to_string(MAX_SCREEN_PIXELS));
     o.width = int(v[0]);
     o.height = int(v[1]);
+    if (std::string problem = ScreenSizeProblem(o.width, o.height); !problem.empty())
+        Fail("--size: \"" + text + "\" " + problem);
     o.sizeGiven = true;
 }
 

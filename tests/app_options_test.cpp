@@ -39,6 +39,9 @@ TEST(Options, RejectsBadValuesClearly) {
         {{"--max-seconds", "inf"}, "--max-seconds: \"inf\" is not valid"},
         {{"--safe-area", "0,0,1e39,10"}, "--safe-area: \"0,0,1e39,10\" is not valid"},
         {{"--size", "16385x768"}, "must be whole pixels between 64 and 16384"},
+        {{"--size", "64x16384"}, "--size: \"64x16384\" must be no more than 4 times as wide as high"},
+        {{"--size", "16384x16384"}, "must not hold more pixels than an 8K screen"},
+        {{"--size", "2000x499"}, "must be no more than 4 times"},
         {{"--safe-area", "0,0,0,10"}, "width and height must be positive"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };

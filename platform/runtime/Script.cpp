@@ -142,6 +142,8 @@ ScriptCommand ParseLine(const LineReader& r) {
         c.kind = K::Resize;
         c.width = r.Pixels(1);
         c.height = r.Pixels(2);
+        if (std::string problem = ScreenSizeProblem(c.width, c.height); !problem.empty())
+            r.Fail("resize " + r.words[1] + " " + r.words[2] + ": the screen " + problem);
     } else if (verb == "quit") {
         r.Expect(1, "quit");
         c.kind = K::Quit;
@@ -152,6 +154,19 @@ ScriptCommand ParseLine(const LineReader& r) {
 }
 
 }  // namespace
+
+std::string ScreenSizeProblem(int width, int height) {
+    if (width < MIN_SCREEN_PIXELS || height < MIN_SCREEN_PIXELS || width > MAX_SCREEN_PIXELS ||
+        height > MAX_SCREEN_PIXELS)
+        return "must be whole pixels between " + std::to_string(MIN_SCREEN_PIXELS) + " and " +
+               std::to_string(MAX_SCREEN_PIXELS);
+    if (width > MAX_SCREEN_ASPECT * height || height > MAX_SCREEN_ASPECT * width)
+        return "must be no more than " + std::to_string(MAX_SCREEN_ASPECT) +
+               " times as wide as high or high as wide";
+    if (1LL * width * height > MAX_SCREEN_AREA)
+        return "must not hold more pixels than an 8K screen (7680x4320)";
+    return {};
+}
 
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName) {
     std::vector<ScriptCommand> commands;

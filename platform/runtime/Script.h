@@ -8,9 +8,14 @@
 
 namespace mj {
 
-// Screen sizes a script may ask for, the same as the --size flag allows.
+// Screen sizes a script may ask for, the same as the --size flag allows: sides in this range, at
+// most an 8K screen's pixels, shaped from 1:4 to 4:1 (drawing past that crawls and takes gigabytes).
 constexpr int MIN_SCREEN_PIXELS = 64;
 constexpr int MAX_SCREEN_PIXELS = 16384;
+constexpr long long MAX_SCREEN_AREA = 7680LL * 4320;
+constexpr int MAX_SCREEN_ASPECT = 4;
+// Why width x height can not be the game's screen; empty when it can.
+std::string ScreenSizeProblem(int width, int height);
 // How long "wait-state NAME" waits without its own limit, in game seconds.
 constexpr float DEFAULT_WAIT_STATE_SECONDS = 60;
 
