@@ -18,6 +18,10 @@ class OffscreenTarget {
     SDL_Renderer* Renderer() const { return _renderer.get(); }
     int Width() const { return _surface ? _surface->w : 0; }
     int Height() const { return _surface ? _surface->h : 0; }
+    // The image's SDL_PixelFormatEnum, for textures made to need no conversion when drawn.
+    uint32_t PixelFormat() const {
+        return _surface ? _surface->format->format : uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+    }
 
     bool SavePng(const std::string& path);
     // Packed 0xRRGGBBAA, with y up from the bottom row; 0 outside the image.

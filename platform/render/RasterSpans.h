@@ -13,9 +13,10 @@ class RasterSpans {
   public:
     static constexpr int BAND_ROWS = 32;
     // Smaller pictures are copied whole: the extra copies would cost more than they save.
-    static constexpr int MIN_PIXELS = 1 << 16;
-    // A solid run narrower than this is blended with the rest of its band.
-    static constexpr int MIN_SOLID = 64;
+    static constexpr int MIN_PIXELS = 1 << 18;
+    // A solid run narrower than this is blended with the rest of its band: what an unblended copy
+    // saves on fewer pixels does not pay for the two copies more.
+    static constexpr int MIN_SOLID = 256;
 
     // Rows y to y + h of the raster: every pixel that shows lies in [left, right); every pixel in
     // [solidLeft, solidRight) is opaque (an empty range when there is no wide solid run).

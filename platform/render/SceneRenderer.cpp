@@ -84,7 +84,6 @@ void SceneRenderer::Render(const RenderQueue& queue) {
     if (!_renderer) return;
     _mapping = PixelMapping::For(*_camera, _width, _height);
     _counts = {};
-    Clear();
     if (AlreadyInOrder(queue.items))
         DrawItems(queue, queue.items);
     else
@@ -104,7 +103,12 @@ void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
         SDL_Point size = PictureSize(place.dst, quad.uv);
         if (size.x <= 0 || size.y <= 0 || !place.OnScreen(float(_width), float(_height))) continue;
         std::optional<SDL_Rect> shown = ShownPart(place, quad.uv);
-        _sprites.Prepare(*quad.sprite, size.x, size.y, ToRgba8(quad.color), shown ? &*shown : nullptr);
+        // A see-through picture may be fading in: its opaque raster is made too.
+        Rgba8 tint = ToRgba8(quad.color), opaque = tint;
+        opaque.a = 255;
+        _sprites.Prepare(*quad.sprite, size.x, size.y, opaque, shown ? &*shown : nullptr);
+        if (tint.a != 255 && tint.a != 0)
+            _sprites.Prepare(*quad.sprite, size.x, size.y, tint, shown ? &*shown : nullptr);
     }
     for (const DrawMesh& mesh : queue.meshes) {
         if (!mesh.sprite) continue;
@@ -144,6 +148,15 @@ void SceneRenderer::DrawItems(const RenderQueue& queue, const std::vector<Render
     while (first > 0 && !Covers(queue, items[first - 1])) --first;
     if (first > 0) --first;
     _counts.skippedUnderCover = int(first);
+    // Under an opaque picture over the whole output, clearing would only be painted over.
+    bool covered = first < items.size() && Covers(queue, items[first]);
+    if (covered) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        _drawBlend = SDL_BLENDMODE_BLEND;
+    } else {
+        Clear();
+    }
+    _counts.cleared = !covered;
     for (size_t i = first; i < items.size(); ++i) {
         const RenderQueue::Item& item = items[i];
         switch (item.kind) {
@@ -178,7 +191,11 @@ void SceneRenderer::DrawSprite(const DrawQuad& quad, const QuadPlacement& place)
     SpriteTextures::Entry* entry =
         _sprites.Get(*quad.sprite, size.x, size.y, tint, shown ? &*shown : nullptr);
     if (!entry) return;
-    ApplyModulation(*entry, SameColour(entry->baked, tint) ? Rgba8{255, 255, 255, tint.a} : tint);
+    // What the raster has baked in is not modulated again.
+    Rgba8 modulation = tint;
+    if (SameColour(entry->baked, tint))
+        modulation = {255, 255, 255, entry->baked.a == tint.a ? uint8_t(255) : tint.a};
+    ApplyModulation(*entry, modulation);
     bool exact = entry->width == size.x && entry->height == size.y;
     SDL_Rect at = Snapped(place.dst);
     SDL_Rect src = SourceRect(quad.uv, entry->width, entry->height);

@@ -30,6 +30,7 @@ class SceneRenderer : public TexturePreparer {
         int blendedFills = 0;
         int veils = 0;              // large see-through fills drawn as a solid picture
         int skippedUnderCover = 0;  // items hidden by an opaque full-screen item on top
+        bool cleared = false;       // false when an opaque full-screen item covers the output
     };
 
     SceneRenderer(SDL_Renderer* renderer, const Camera& camera, int width, int height, std::string fontFile);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "content/FileText.h"
 #include "content/ImageSize.h"
@@ -63,11 +64,12 @@ SurfacePtr WithAlpha(SurfacePtr surface) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-// Multiplies the tint in as the renderer's colour modulation would, so baked and modulated
-// draws give the same pixels. Says whether every pixel in the width x height corner is opaque.
+// Multiplies the tint in, its alpha too, as the renderer's colour and alpha modulation would, so
+// baked and modulated draws give the same pixels. Says whether every pixel in the width x height
+// corner is opaque.
 bool BakeAndCheckOpaque(SDL_Surface& surface, Rgba8 tint, int width, int height) {
     const SDL_PixelFormat& f = *surface.format;
-    bool tinted = !SameColour(tint, UNTINTED);
+    bool tinted = tint != UNTINTED;
     bool opaque = width <= surface.w && height <= surface.h;
     auto scale = [](uint32_t channel, uint8_t by) { return channel * by / 255; };
     for (int y = 0; y < surface.h; ++y) {
@@ -80,10 +82,11 @@ bool BakeAndCheckOpaque(SDL_Surface& surface, Rgba8 tint, int width, int height)
             uint32_t r = scale((p & f.Rmask) >> f.Rshift, tint.r);
             uint32_t g = scale((p & f.Gmask) >> f.Gshift, tint.g);
             uint32_t b = scale((p & f.Bmask) >> f.Bshift, tint.b);
-            row[x] = (p & f.Amask) | r << f.Rshift | g << f.Gshift | b << f.Bshift;
+            uint32_t a = scale((p & f.Amask) >> f.Ashift, tint.a);
+            row[x] = a << f.Ashift | r << f.Rshift | g << f.Gshift | b << f.Bshift;
         }
     }
-    return opaque;
+    return opaque && tint.a == 255;
 }
 
 // An opaque picture fading in or out is copied with constant alpha; without an alpha channel the
@@ -146,13 +149,12 @@ SpriteTextures::Rasters& SpriteTextures::Of(const Sprite& sprite) {
 SpriteTextures::Entry& SpriteTextures::Slot(Rasters& rasters, int width, int height, Rgba8 tint) {
     // A bitmap has one size whatever is asked.
     for (Entry& e : rasters.entries)
-        if ((!rasters.vector || (e.width == width && e.height == height)) && SameColour(e.baked, tint))
-            return e;
+        if ((!rasters.vector || (e.width == width && e.height == height)) && e.baked == tint) return e;
     Entry& e = rasters.entries.emplace_back();
     e.width = width;
     e.height = height;
     e.part = {0, 0, width, height};
-    e.baked = {tint.r, tint.g, tint.b, 255};
+    e.baked = tint;
     return e;
 }
 
@@ -165,9 +167,16 @@ bool SpriteTextures::Holds(const Entry& entry, const SDL_Rect& needed) {
 SpriteTextures::Entry* SpriteTextures::StandIn(Rasters& rasters, Rgba8 tint, int width, int height,
                                                const SDL_Rect& needed) {
     Entry* best = nullptr;
-    auto rank = [&](const Entry& e) { return std::pair(SameColour(e.baked, tint), e.width * e.height); };
+    // Its colour, then its see-through, baked in: the rest is modulated.
+    auto rank = [&](const Entry& e) {
+        return std::tuple(SameColour(e.baked, tint), e.baked.a == tint.a, e.width * e.height);
+    };
+    auto shows = [&](const Entry& e) {
+        return e.baked == UNTINTED ||
+               (SameColour(e.baked, tint) && (e.baked.a == 255 || e.baked.a == tint.a));
+    };
     for (Entry& e : rasters.entries) {
-        if (!e.texture || !(SameColour(e.baked, tint) || SameColour(e.baked, UNTINTED))) continue;
+        if (!e.texture || !shows(e)) continue;
         bool sameSize = e.width == width && e.height == height;
         if (!IsWhole(e.part, e.width, e.height) && !(sameSize && Holds(e, needed))) continue;
         if (!best || rank(*best) < rank(e)) best = &e;
@@ -178,9 +187,14 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Rasters& rasters, Rgba8 tint, int
 // Drawn out of its own shape (squashed), a sprite is stretched from a raster in its own shape.
 std::pair<int, int> SpriteTextures::Fit(const Sprite& sprite, int width, int height) const {
     if (sprite.width > 0 && sprite.height > 0) {
-        float k = std::max(float(width) / sprite.width, float(height) / sprite.height);
-        int w = int(std::lround(sprite.width * k)), h = int(std::lround(sprite.height * k));
-        if (std::abs(w - width) > 1 || std::abs(h - height) > 1) return RasterSize(w, h);
+        // Whole pixels round both sides: a thin picture's long side may be 2 px off its shape when
+        // its short side is a whole pixel off. It is in shape if either side matches the other.
+        int w = int(std::lround(sprite.width * float(height) / sprite.height));
+        int h = int(std::lround(sprite.height * float(width) / sprite.width));
+        if (std::abs(w - width) > 1 && std::abs(h - height) > 1) {
+            float k = std::max(float(width) / sprite.width, float(height) / sprite.height);
+            return RasterSize(int(std::lround(sprite.width * k)), int(std::lround(sprite.height * k)));
+        }
     }
     return RasterSize(width, height);
 }
@@ -257,8 +271,7 @@ const SpriteTextures::Entry* SpriteTextures::Find(const Sprite& sprite, int widt
     auto [w, h] = Fit(sprite, width, height);
     SDL_Rect needed = Needed(width, height, w, h, shown);
     for (const Entry& e : found->second.entries)
-        if (e.texture && e.width == w && e.height == h && SameColour(e.baked, tint) && Holds(e, needed))
-            return &e;
+        if (e.texture && e.width == w && e.height == h && e.baked == tint && Holds(e, needed)) return &e;
     return nullptr;
 }
 
