@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "ContentPaths.h"
 #include "HeadlessRunner.h"
+#include "TitleWindow.h"
 #include "WindowRunner.h"
 #include "content/LoadContext.h"
 #include "game/GameAssembly.h"
@@ -32,10 +34,10 @@ int CheckContent(Engine& engine) {
     return missing.empty() ? 0 : 1;
 }
 
-int Run(Engine& engine, const Options& options, JourneyStop start) {
+int Run(Engine& engine, const Options& options, JourneyStop start, std::optional<TitleWindow> window) {
     engine.SetGame(std::make_unique<GameAssembly>(engine.Ads(), start));
-    if (options.headless) return HeadlessRunner(engine, options).Run();
-    return WindowRunner(engine, options).Run();
+    if (!window) return HeadlessRunner(engine, options).Run();
+    return WindowRunner(engine, options, std::move(*window)).Run();
 }
 
 }  // namespace
@@ -63,10 +65,14 @@ int RunApplication(const Options& options) {
         return 2;
     }
     try {
-        Engine engine(ApplicationConfig(options));
+        EngineConfig config = ApplicationConfig(options);
+        // The window opens first and shows the title while the content is read.
+        std::optional<TitleWindow> window;
+        if (!options.headless && !options.checkContent) window = OpenTitleWindow(options, config.assetsDir);
+        Engine engine(config);
         engine.LoadScene();
         if (options.checkContent) return CheckContent(engine);
-        return Run(engine, options, start->stop);
+        return Run(engine, options, start->stop, std::move(window));
     } catch (const ContentError& e) {
         std::fprintf(stderr, "moonjourney: broken game content: %s\n", e.what());
         return 3;

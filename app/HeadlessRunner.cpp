@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "FrameStats.h"
+#include "StartCover.h"
+#include "TitleScreen.h"
 #include "audio/WavWriter.h"
 #include "render/OffscreenTarget.h"
 #include "render/SceneRenderer.h"
@@ -24,6 +26,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
       _target(std::make_unique<OffscreenTarget>(options.width, options.height)),
       _renderer(std::make_unique<SceneRenderer>(_target->Renderer(), engine.GetCamera(), options.width,
                                                 options.height, engine.Config().fontFile)),
+      _title(std::make_unique<TitleScreen>(_target->Renderer(), engine.Config().assetsDir)),
       _audio(size_t(AUDIO_FRAMES_PER_STEP) * 2) {
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
@@ -49,6 +52,7 @@ void HeadlessRunner::Resize(int width, int height) {
     _renderer->SetRenderer(nullptr);
     _target->Resize(width, height);
     _renderer->SetRenderer(_target->Renderer());
+    if (_title) _title->SetRenderer(_target->Renderer());
     _renderer->SetOutputSize(width, height);
     _engine.Resize(width, height);
 }
@@ -70,9 +74,16 @@ void HeadlessRunner::StepAudio() {
 void HeadlessRunner::Draw() {
     double start = CpuMilliseconds();
     _engine.Collect(_queue);
+    ShowTitleInCover();
     _renderer->Render(_queue);
     _drawn = true;
     if (_stats) _stats->Rendered(CpuMilliseconds() - start);
+}
+
+// The start-up's cover shows the title until it first clears.
+void HeadlessRunner::ShowTitleInCover() {
+    if (_title && CoverOpacity(_engine) <= 0) _title.reset();
+    _renderer->SetCoverPicture(_title ? _title->CoverPicture(_target->Width(), _target->Height()) : nullptr);
 }
 
 void HeadlessRunner::Step() {

@@ -14,6 +14,7 @@ namespace mj {
 class FrameStats;
 class OffscreenTarget;
 class SceneRenderer;
+class TitleScreen;
 class WavWriter;
 
 // Runs the game with no window or sound card: fixed 1/30 s steps as fast as the CPU allows,
@@ -45,12 +46,14 @@ class HeadlessRunner : public ScriptHost {
     bool Hold();
     void EndStep(double start);
     void Draw();
+    void ShowTitleInCover();
     void SaveShots();
 
     Engine& _engine;
     Options _options;
     std::unique_ptr<OffscreenTarget> _target;
     std::unique_ptr<SceneRenderer> _renderer;
+    std::unique_ptr<TitleScreen> _title;  // the start-up's cover, as in a window
     std::unique_ptr<ScriptRunner> _script;
     std::unique_ptr<AutoplayBot> _bot;
     std::unique_ptr<WavWriter> _wav;

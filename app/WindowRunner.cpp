@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "StartCover.h"
+#include "TitleScreen.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "backend/sdl/SdlWindow.h"
 #include "render/SceneRenderer.h"
@@ -18,12 +20,17 @@ constexpr float MAX_FRAME = 0.1f;  // after a stall the game slows down rather t
 }
 
 WindowRunner::WindowRunner(Engine& engine, const Options& options)
+    : WindowRunner(engine, options, OpenTitleWindow(options, engine.Config().assetsDir)) {}
+
+WindowRunner::WindowRunner(Engine& engine, const Options& options, TitleWindow opened)
     : _engine(engine),
       _options(options),
-      _window(std::make_unique<SdlWindow>("Moon Journey", options.width, options.height)),
+      _window(std::move(opened.window)),
       _renderer(std::make_unique<SceneRenderer>(_window->Renderer(), engine.GetCamera(),
                                                 _window->OutputWidth(), _window->OutputHeight(),
                                                 engine.Config().fontFile)),
+      _title(std::move(opened.title)),
+      _startup(opened.startup),
       _audio(std::make_unique<SdlAudioDevice>(
           [&engine](float* out, int frames) { engine.Audio().Render(out, frames); })) {
     _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
@@ -57,6 +64,14 @@ void WindowRunner::SaveShots() {
                         (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string().c_str());
     if (s) SDL_FreeSurface(s);
     _shots.clear();
+}
+
+// The start-up's cover shows the title until it first clears; later switches fade through black.
+bool WindowRunner::ShowTitleInCover() {
+    if (_title && CoverOpacity(_engine) <= 0) _title.reset();
+    _renderer->SetCoverPicture(_title ? _title->CoverPicture(_window->OutputWidth(), _window->OutputHeight())
+                                      : nullptr);
+    return _title != nullptr;
 }
 
 float WindowRunner::MeasureFrame() {
@@ -96,9 +111,11 @@ bool WindowRunner::Frame() {
     }
     _audio->Pump();
     _engine.Collect(_queue);
+    bool title = ShowTitleInCover();
     _renderer->Render(_queue);
     SaveShots();
     _window->Present();
+    _startup.Presented(CoverOpacity(_engine), title);
     if (_options.maxSeconds > 0 && _engine.GetTime().unscaledTime >= _options.maxSeconds) _quit = true;
     return !_quit;
 }

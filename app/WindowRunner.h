@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Options.h"
+#include "StartupTimes.h"
+#include "TitleWindow.h"
 #include "bot/AutoplayBot.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
@@ -12,11 +14,16 @@ namespace mj {
 class SdlWindow;
 class SdlAudioDevice;
 class SceneRenderer;
+class TitleScreen;
 
 // Runs the game in a real window at 30 frames per second with the sound card; pauses while the
-// window has no focus or the app is in the background. A script may drive it too.
+// window has no focus or the app is in the background. A script may drive it too. Until the
+// start-up's fade cover first clears, the cover shows the window's title picture.
 class WindowRunner : public ScriptHost {
   public:
+    // Takes over a window opened before the content was read.
+    WindowRunner(Engine& engine, const Options& options, TitleWindow opened);
+    // Opens the window itself.
     WindowRunner(Engine& engine, const Options& options);
     ~WindowRunner() override;
     int Run();
@@ -40,12 +47,15 @@ class WindowRunner : public ScriptHost {
 
   private:
     float MeasureFrame();
+    bool ShowTitleInCover();
     void SaveShots();
 
     Engine& _engine;
     Options _options;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<SceneRenderer> _renderer;
+    std::unique_ptr<TitleScreen> _title;
+    StartupTimes _startup;
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<ScriptRunner> _script;
     std::unique_ptr<AutoplayBot> _bot;

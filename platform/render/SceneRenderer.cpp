@@ -257,6 +257,7 @@ void SceneRenderer::DrawFilled(const DrawQuad& quad, const QuadPlacement& place)
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     if (place.angle == 0) {
         SDL_Rect at = Snapped(place.dst);
+        if (DrawCoverPicture(at, c)) return;
         if (c.a != 255 && DrawVeil(at, c)) return;
         SetDrawBlend(c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         ++(c.a == 255 ? _counts.opaqueFills : _counts.blendedFills);
@@ -270,6 +271,19 @@ void SceneRenderer::DrawFilled(const DrawQuad& quad, const QuadPlacement& place)
     SetDrawBlend(SDL_BLENDMODE_BLEND);
     ++_counts.blendedFills;
     SDL_RenderGeometry(_renderer, nullptr, vertices, 4, QUAD_INDICES, 6);
+}
+
+// An opaque picture without alpha copied with constant alpha takes the renderer's fast blend, as
+// the veil does, so the title costs the frame no more than the black it stands for.
+bool SceneRenderer::DrawCoverPicture(const SDL_Rect& at, Rgba8 colour) {
+    if (!_coverPicture || colour.r != 0 || colour.g != 0 || colour.b != 0) return false;
+    if (at.x > 0 || at.y > 0 || at.x + at.w < _width || at.y + at.h < _height) return false;
+    SDL_SetTextureBlendMode(_coverPicture, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(_coverPicture, colour.a);
+    SDL_Rect output{0, 0, _width, _height};
+    SDL_RenderCopy(_renderer, _coverPicture, nullptr, &output);
+    ++_counts.plainCopies;
+    return true;
 }
 
 bool SceneRenderer::DrawVeil(const SDL_Rect& at, Rgba8 colour) {

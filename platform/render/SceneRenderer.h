@@ -41,6 +41,10 @@ class SceneRenderer : public TexturePreparer {
     // Drops every texture, which belong to the old renderer: call it while that one still exists.
     void SetRenderer(SDL_Renderer* renderer);
     void SetOutputSize(int width, int height);
+    // While set, a black fill over the whole output (the fade's cover) shows picture instead, as
+    // opaque as the fill: the start-up fades the menu in from the title. The picture is opaque,
+    // as large as the output, and stays the caller's.
+    void SetCoverPicture(SDL_Texture* picture) { _coverPicture = picture; }
     void SetClearColor(Color color) { _clearColor = color; }
 
     void Render(const RenderQueue& queue);
@@ -60,6 +64,7 @@ class SceneRenderer : public TexturePreparer {
     bool Covers(const RenderQueue& queue, const RenderQueue::Item& item) const;
     void Draw(const DrawQuad& quad);
     void DrawSprite(const DrawQuad& quad, const QuadPlacement& place);
+    bool DrawCoverPicture(const SDL_Rect& at, Rgba8 colour);
     void CopyInBands(SpriteTextures::Entry& entry, const SDL_Rect& src, const SDL_Rect& at);
     void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, const QuadPlacement& place,
               bool exact);
@@ -85,6 +90,7 @@ class SceneRenderer : public TexturePreparer {
     TexturePtr _veil;
     Rgba8 _veilColour{};
     Counts _counts;
+    SDL_Texture* _coverPicture = nullptr;
 };
 
 }  // namespace mj
