@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "audio/ClipList.h"
 #include "content/Require.h"
@@ -13,13 +14,28 @@ namespace mj {
 
 namespace {
 
-void TraceSfx(SFXType sfx, const char* channel) {
-    if (Trace* t = Platform().trace)
-        t->Emit(TraceRecord("sfx").Add("name", SFXTypeName(sfx)).Add("channel", channel));
+// A clip whose sound has not arrived yet (the browser renders it after the start) plays nothing,
+// and the trace says so.
+bool Silent(const std::shared_ptr<const AudioClip>& clip) {
+    return !clip || clip->FrameCount() == 0;
 }
 
-void TraceMusic(const char* action) {
-    if (Trace* t = Platform().trace) t->Emit(TraceRecord("music").Add("action", action));
+void TraceSfx(SFXType sfx, const char* channel, const std::shared_ptr<const AudioClip>& clip) {
+    Trace* t = Platform().trace;
+    if (!t) return;
+    TraceRecord record("sfx");
+    record.Add("name", SFXTypeName(sfx)).Add("channel", channel);
+    if (Silent(clip)) record.Add("silent", true);
+    t->Emit(record);
+}
+
+void TraceMusic(const char* action, const std::shared_ptr<const AudioClip>& clip = nullptr) {
+    Trace* t = Platform().trace;
+    if (!t) return;
+    TraceRecord record("music");
+    record.Add("action", action);
+    if (clip && Silent(clip)) record.Add("silent", true);
+    t->Emit(record);
 }
 
 }  // namespace
@@ -33,7 +49,7 @@ SoundManager::SoundManager(Node& node) {
                 "needs " + std::to_string(SFX_TYPE_COUNT) + " effect clips and the music, has " +
                     std::to_string(clips.size()));
     for (size_t i = 0; i < clips.size(); ++i) {
-        std::string name = i < size_t(SFX_TYPE_COUNT) ? SFXTypeName(SFXType(i)) : std::string("Music");
+        std::string name = i < size_t(SFX_TYPE_COUNT) ? SFXTypeName(SFXType(i)) : std::string(MUSIC_CLIP);
         RequireThat(node, clips[i] != nullptr, "no clip \"" + name + "\"");
     }
     SFX.assign(clips.begin(), clips.begin() + std::ptrdiff_t(std::min<size_t>(clips.size(), SFX_TYPE_COUNT)));
@@ -59,7 +75,11 @@ void SoundManager::PlayMusic() {
     musicChannel->clip = music;
     musicChannel->loop = true;
     musicChannel->Play();
-    TraceMusic("start");
+    TraceMusic("start", music);
+}
+
+void SoundManager::MusicArrived() {
+    if (musicChannel->enabled && !musicChannel->IsPlaying()) PlayMusic();
 }
 
 void SoundManager::SetSFXState(bool state) {
@@ -68,8 +88,9 @@ void SoundManager::SetSFXState(bool state) {
 
 void SoundManager::PlaySFX(SFXType sfx) {
     if (!sfxChannel->enabled) return;
-    if (auto clip = Clip(sfx)) sfxChannel->PlayOneShot(clip);
-    TraceSfx(sfx, "oneshot");
+    auto clip = Clip(sfx);
+    if (clip) sfxChannel->PlayOneShot(clip);
+    TraceSfx(sfx, "oneshot", clip);
 }
 
 void SoundManager::PlayLoopSFX(SFXType sfx) {
@@ -77,7 +98,7 @@ void SoundManager::PlayLoopSFX(SFXType sfx) {
     sfxChannel->loop = true;
     sfxChannel->clip = Clip(sfx);
     sfxChannel->Play();
-    TraceSfx(sfx, "loop");
+    TraceSfx(sfx, "loop", sfxChannel->clip);
 }
 
 void SoundManager::StopSFX() {
@@ -92,7 +113,7 @@ void SoundManager::ReservPlayLoopSFX(SFXType sfx) {
     reservSfxChannel->loop = true;
     reservSfxChannel->clip = Clip(sfx);
     reservSfxChannel->Play();
-    TraceSfx(sfx, "reserve");
+    TraceSfx(sfx, "reserve", reservSfxChannel->clip);
 }
 
 void SoundManager::StopReservSFX() {

@@ -15,6 +15,9 @@ class Node;
 // and a reserve channel for a second loop. The main channel's enabled flag is the effects switch.
 class SoundManager {
   public:
+    // The music's clip, last in the clip list.
+    static constexpr const char* MUSIC_CLIP = "Music";
+
     AudioSource* musicChannel = nullptr;
     AudioSource* sfxChannel = nullptr;
     AudioSource* reservSfxChannel = nullptr;
@@ -27,6 +30,9 @@ class SoundManager {
 
     void SetMusicState(bool state);
     void PlayMusic();
+    // The music came after the start asked for it (the browser renders it beside the game): it
+    // starts now if it is switched on and silent. An effect that comes late stays unplayed.
+    void MusicArrived();
     void SetSFXState(bool state);
     void PlaySFX(SFXType sfx);
     void PlayLoopSFX(SFXType sfx);

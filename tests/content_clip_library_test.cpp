@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "audio/AudioClip.h"
+#include "audio/AudioMixer.h"
+#include "audio/AudioSource.h"
+#include "audio_clips.h"
 #include "content/ClipLibrary.h"
+#include "content/LateClips.h"
 #include "content/LoadContext.h"
 #include "content_temp_assets.h"
+#include "core/Node.h"
 
 using namespace mj;
 
@@ -54,6 +62,105 @@ TEST(ContentClipLibrary, DuplicateNameNamesBothFiles) {
         EXPECT_NE(message.find("ui/Tap.wav"), std::string::npos) << message;
         EXPECT_NE(message.find("game/Tap.wav"), std::string::npos) << message;
     }
+}
+
+// A clip rendered after the start is known by name from the beginning, so a scene binds to it, and
+// every holder shares the one clip that later gets its sound.
+TEST(ContentClipLibrary, LateClipIsFoundByNameAndFilledInPlace) {
+    mj::testing::TempAssets assets;
+    assets.Write("sounds/Pop.wav", Wav({0, 16384}));
+    auto late = std::make_shared<LateClips>(std::vector<std::string>{"Music", "Click"});
+    ClipLibrary clips(assets.PathOf("sounds"), late);
+
+    EXPECT_TRUE(clips.Has("Music"));
+    EXPECT_FALSE(clips.Has("Whoosh"));
+    EXPECT_EQ(clips.Names(), (std::vector<std::string>{"Click", "Music", "Pop"}));
+    auto music = clips.Get("Music");
+    ASSERT_TRUE(music) << "a clip still to come is bound like any other";
+    EXPECT_EQ(music->name, "Music");
+    EXPECT_EQ(music->FrameCount(), 0u);
+    EXPECT_FALSE(late->Ready("Music"));
+    EXPECT_EQ(clips.Get("Music"), music);
+
+    AudioClip sound = *mj::testing::PcmClip({1, 2, 3}, 22050);
+    EXPECT_TRUE(late->Deliver("Music", sound));
+    EXPECT_TRUE(late->Ready("Music"));
+    EXPECT_EQ(music->FrameCount(), 3u) << "the holder's clip now has the sound";
+    EXPECT_EQ(music->sampleRate, 22050);
+    EXPECT_EQ(music->name, "Music");
+    EXPECT_EQ(clips.Get("Music"), music);
+
+    EXPECT_FALSE(late->Deliver("Music", *mj::testing::PcmClip({9}))) << "a clip gets its sound once";
+    EXPECT_EQ(music->FrameCount(), 3u);
+    EXPECT_FALSE(late->Deliver("Whoosh", sound)) << "no such clip";
+    EXPECT_FALSE(late->Deliver("Click", AudioClip{})) << "an empty sound is no delivery";
+    EXPECT_FALSE(late->Ready("Click"));
+}
+
+TEST(ContentClipLibrary, LateClipNamedLikeAFileIsADuplicate) {
+    mj::testing::TempAssets assets;
+    assets.Write("sounds/Click.wav", Wav({0}));
+    auto late = std::make_shared<LateClips>(std::vector<std::string>{"Click"});
+    try {
+        ClipLibrary clips(assets.PathOf("sounds"), late);
+        FAIL() << "duplicate accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Click.wav"), std::string::npos) << e.what();
+    }
+}
+
+// A channel asked to play a clip before its sound arrived stays silent, also after it arrives (a sound
+// never starts late); asked again, it plays.
+class LateClipPlayback : public ::testing::Test {
+  protected:
+    LateClipPlayback() : source(node.AddComponent<AudioSource>()) {
+        mixer.Add(source);
+        mixer.fadeFrames = 0;
+        mixer.limit = false;
+    }
+
+    // Sum of the magnitudes of the next frames.
+    float Loudness(int frames = 64) {
+        std::vector<float> out(size_t(frames) * 2, 0.f);
+        mixer.Render(out.data(), frames);
+        float sum = 0;
+        for (float v : out) sum += std::abs(v);
+        return sum;
+    }
+
+    void Deliver() {
+        ASSERT_TRUE(late.Deliver("Beep", *mj::testing::MonoClip(mj::testing::Constant(4000, 0.5f))));
+    }
+
+    LateClips late{{"Beep"}};
+    std::shared_ptr<const AudioClip> clip = late.Get("Beep");
+    AudioMixer mixer;
+    Node node{"Speaker"};
+    AudioSource& source;
+};
+
+TEST_F(LateClipPlayback, OneShotIsSilentBeforeItsSoundAndNeverStartsLate) {
+    source.PlayOneShot(clip);
+    EXPECT_EQ(Loudness(), 0.f);
+    Deliver();
+    EXPECT_EQ(Loudness(), 0.f) << "the shot asked for before the sound came does not start now";
+    source.PlayOneShot(clip);
+    EXPECT_GT(Loudness(), 0.f);
+}
+
+TEST_F(LateClipPlayback, LoopIsSilentBeforeItsSoundAndNeverStartsLate) {
+    source.clip = clip;
+    source.loop = true;
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Loudness(), 0.f);
+    Deliver();
+    EXPECT_EQ(Loudness(), 0.f) << "the loop asked for before the sound came does not start now";
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(Loudness(), 0.f);
+    EXPECT_GT(Loudness(8000), 0.f) << "and loops on past its length";
 }
 
 }  // namespace

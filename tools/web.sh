@@ -5,6 +5,9 @@
 #   bash tools/web.sh test       builds, then plays it in headless Chromium (web/test/play.mjs)
 #   bash tools/web.sh test-only  plays the site built before
 #   bash tools/web.sh fetch      only installs and downloads what the build and the test need
+#   bash tools/web.sh startup [OLD_SITE]  times the start of the site built before (first visit,
+#                                repeat visit, repeat visit on a CPU slowed 4x), beside OLD_SITE's
+# MJ_WEB_OUT=DIR builds and tests in DIR instead of build-web; MJ_JOBS=N builds with N jobs.
 # SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly from Debian's source packages
 # into build-web/prefix, and kept outside the clone for the next one, in
 # ${XDG_CACHE_HOME:-~/.cache}/moonjourney/web-libs/ (or MJ_WEB_CACHE), under a key of their source
@@ -14,10 +17,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
-OUT=$ROOT/build-web
+OUT=${MJ_WEB_OUT:-$ROOT/build-web}
+[[ $OUT = /* ]] || OUT=$ROOT/$OUT
 PREFIX=$OUT/prefix
 TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-JOBS=$(nproc)
+JOBS=${MJ_JOBS:-$(nproc)}
 # A relative MJ_HOST_BUILD or MJ_WEB_CACHE is taken from the repository's root.
 HOST=${MJ_HOST_BUILD:-$OUT/host}
 [[ $HOST = /* ]] || HOST=$ROOT/$HOST
@@ -292,11 +296,19 @@ browser_test() {
   NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test" "$OUT/native-shots"
 }
 
+startup() {
+  test_packages
+  local sites=("new=$OUT/site")
+  [ -n "${1:-}" ] && sites+=("old=$1")
+  NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/startup.mjs" "${sites[@]}"
+}
+
 case "${1:-build}" in
   build) build ;;
   fetch) fetch ;;
   test-only) browser_test ;;
   serve) serve ;;
   test) build; browser_test ;;
-  *) echo "usage: bash tools/web.sh [build|fetch|serve|test|test-only]" >&2; exit 2 ;;
+  startup) startup "${2:-}" ;;
+  *) echo "usage: bash tools/web.sh [build|fetch|serve|test|test-only|startup [OLD_SITE]]" >&2; exit 2 ;;
 esac

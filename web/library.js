@@ -17,8 +17,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The loading bar: the sounds rendered so far, then the game is ready.
+  // The loading bar: the game is ready.
   mj_web_loading: function (done, total) {
     if (Module.onLoading) Module.onLoading(done, total);
+  },
+
+  // The sounds, made beside the game (web/sounds.js): names comma-separated, first wanted first.
+  mj_web_sounds_start: function (version, names, recipesDir) {
+    mjStartSounds(UTF8ToString(version), UTF8ToString(names).split(','), UTF8ToString(recipesDir));
+  },
+
+  // 1 once the browser's cache has answered for every sound (the kept ones are in the game then).
+  mj_web_sounds_looked_up: function () {
+    return Module.mjSounds && Module.mjSounds.lookedUpMs !== undefined ? 1 : 0;
   },
 });

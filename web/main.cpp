@@ -1,12 +1,15 @@
-// The browser's entry point: renders the sounds and builds the game on the heap, then lets the
-// page's animation frame drive one frame at a time; main returns at once and the page keeps the
-// game alive.
+// The browser's entry point: sets the sounds going beside the game (web/sounds.js), builds the game
+// on the heap in the first frame, then lets the page's animation frame drive one frame at a time;
+// main returns at once and the page keeps the game alive.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +18,9 @@
 #include "Application.h"
 #include "ContentPaths.h"
 #include "Options.h"
-#include "SoundBaker.h"
 #include "WindowRunner.h"
+#include "audio/AudioClip.h"
+#include "content/LateClips.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "core/Screen.h"
@@ -25,13 +29,33 @@
 #include "runtime/Engine.h"
 #include "runtime/Script.h"
 #include "runtime/ScriptRunner.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
 
-extern "C" void mj_web_loading(int done, int total);  // web/library.js
+// web/library.js
+extern "C" void mj_web_loading(int done, int total);
+extern "C" void mj_web_sounds_start(const char* version, const char* names, const char* recipesDir);
+extern "C" int mj_web_sounds_looked_up();
 
 namespace {
 
+// The menu's sounds come first: its engine hum and the button's click are short, the music long.
+const std::vector<std::string> MENU_SOUNDS{"RocketEngine1", "Click", "Music"};
+// The game starts once the browser's cache has answered for the sounds kept from an earlier visit
+// (a few frames), so that the music asked for at the start is there; never later than this.
+constexpr double KEPT_SOUNDS_WAIT_MS = 600;
+
+// Every clip arrives later, from the sound workers or the browser's cache; none is on the disk.
+mj::EngineConfig WebConfig(const mj::Options& options, std::shared_ptr<const mj::LateClips> sounds) {
+    mj::EngineConfig config = mj::ApplicationConfig(options);
+    config.extraSoundDirs.clear();
+    config.lateClips = std::move(sounds);
+    return config;
+}
+
 struct WebGame {
-    explicit WebGame(const mj::Options& options) : engine(mj::ApplicationConfig(options)) {
+    WebGame(const mj::Options& options, std::shared_ptr<const mj::LateClips> sounds)
+        : engine(WebConfig(options, std::move(sounds))) {
         engine.LoadScene();
         const mj::JourneyStep* start = mj::FindStep(mj::Journey(), options.start);
         if (!start) start = mj::FindStep(mj::Journey(), "MainMenuState");
@@ -42,17 +66,18 @@ struct WebGame {
     std::unique_ptr<mj::WindowRunner> runner;
 };
 
-// Lives as long as the page: first the sounds are rendered, one recipe a frame, then the game runs.
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Lives as long as the page: the game is built in the first frame and runs from the next.
 struct WebPage {
     mj::Options options;
     Insets insets;
     // The screen size the safe area was last worked out for; 0 until the insets change.
     int safeWidth = 0, safeHeight = 0;
-    std::unique_ptr<mj::SoundBaker> baker;
+    std::shared_ptr<mj::LateClips> sounds;
+    double soundsStartedMs = 0;
     std::unique_ptr<WebGame> game;
 };
 
@@ -64,12 +89,42 @@ void Stop(const char* why) {
     page.reset();
 }
 
-void Load() {
-    bool more = page->baker->Step();
-    mj_web_loading(page->baker->Done(), page->baker->Total() + 1);
-    if (more) return;
-    page->baker.reset();
-    page->game = std::make_unique<WebGame>(page->options);
+// The recipes' names (every .json beside them but the order and the roles), the menu's first.
+std::vector<std::string> SoundNames(const std::filesystem::path& recipesDir) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(recipesDir, error)) {
+        std::string file = entry.path().filename().string();
+        if (entry.path().extension() == ".json" && file != "order.json" && file != "roles.json")
+            found.push_back(entry.path().stem().string());
+    }
+    std::sort(found.begin(), found.end());
+    auto isMenu = [](const std::string& name) {
+        return std::find(MENU_SOUNDS.begin(), MENU_SOUNDS.end(), name) != MENU_SOUNDS.end();
+    };
+    std::vector<std::string> names;
+    for (const auto& name : MENU_SOUNDS)
+        if (std::binary_search(found.begin(), found.end(), name)) names.push_back(name);
+    std::copy_if(found.begin(), found.end(), std::back_inserter(names),
+                 [&](const auto& n) { return !isMenu(n); });
+    return names;
+}
+
+void StartSounds(const std::filesystem::path& recipesDir) {
+    std::vector<std::string> names = SoundNames(recipesDir);
+    page->sounds = std::make_shared<mj::LateClips>(names);
+    std::string list;
+    for (const auto& name : names) list += (list.empty() ? "" : ",") + name;
+    mj_web_sounds_start(MJ_SOUND_SYNTH_VERSION, list.c_str(), recipesDir.string().c_str());
+    page->soundsStartedMs = emscripten_get_now();
+}
+
+bool WaitingForKeptSounds() {
+    return !mj_web_sounds_looked_up() && emscripten_get_now() - page->soundsStartedMs < KEPT_SOUNDS_WAIT_MS;
+}
+
+void StartGame() {
+    page->game = std::make_unique<WebGame>(page->options, page->sounds);
     mj_web_loading(1, 1);
 }
 
@@ -90,7 +145,10 @@ void ApplySafeArea(mj::Screen& screen, const Insets& in) {
 
 void OneFrame() {
     try {
-        if (page->baker) return Load();
+        if (!page->game) {
+            if (!WaitingForKeptSounds()) StartGame();
+            return;
+        }
         mj::Screen& screen = page->game->engine.GetScreen();
         if (screen.Width() != page->safeWidth || screen.Height() != page->safeHeight) {
             ApplySafeArea(screen, page->insets);
@@ -104,6 +162,22 @@ void OneFrame() {
 }
 
 }  // namespace
+
+// A clip from the sound workers or the browser's cache, as a WAV file: 1 when the game has it
+// now, 0 when the file is no clip it can read (the page then renders it again).
+extern "C" EMSCRIPTEN_KEEPALIVE int mj_web_clip_ready(const char* name, const char* wavPath) {
+    if (!page || !page->sounds) return 0;
+    try {
+        std::shared_ptr<mj::AudioClip> clip = mj::AudioClip::LoadWav(wavPath);
+        bool delivered = page->sounds->Deliver(name, std::move(*clip));
+        if (delivered && std::string(name) == mj::SoundManager::MUSIC_CLIP && mj::GameManager::Instance)
+            mj::GameManager::Instance->soundManager->MusicArrived();
+        return delivered || page->sounds->Ready(name) ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "moonjourney: the sound %s: %s\n", name, e.what());
+        return 0;
+    }
+}
 
 // The page pauses the game while the device is upright or the tab is hidden, the way the window
 // pauses when it loses focus.
@@ -160,8 +234,7 @@ int main(int argc, char** argv) {
         page = std::make_unique<WebPage>();
         page->options = mj::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         mj::ContentPaths paths = mj::FindContentPaths(mj::ExecutableDir());
-        page->baker = std::make_unique<mj::SoundBaker>(
-            std::filesystem::path(paths.assetsDir) / "sounds/recipes", paths.soundsDir);
+        StartSounds(std::filesystem::path(paths.assetsDir) / "sounds/recipes");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "moonjourney: %s\n", e.what());
         return 1;

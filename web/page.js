@@ -10,8 +10,8 @@
 
   var progress = document.getElementById('progress');
   var started = false;
-  // The bar's first part is the download, the rest the sounds rendered on the device.
-  var DOWNLOAD_SHARE = 0.5;
+  // The bar's first part is the download, the rest the game being built (the sounds come later).
+  var DOWNLOAD_SHARE = 0.9;
   function showProgress(fraction) { progress.style.width = (100 * fraction).toFixed(1) + '%'; }
 
   // The notch and the rounded corners: the page is laid out under them (viewport-fit=cover) and

@@ -2,7 +2,7 @@
 // the network first (so an update arrives) and falls back to the stored copy.
 const CACHE = 'moonjourney';
 const FILES = ['./', 'index.html', 'page.js', 'page.css', 'turn.svg', 'icon.svg', 'manifest.webmanifest',
-  'moonjourney.js', 'moonjourney.wasm', 'moonjourney.data'];
+  'moonjourney.js', 'moonjourney.wasm', 'moonjourney.data', 'sound-worker.js', 'sound-worker.wasm'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

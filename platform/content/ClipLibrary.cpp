@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "LateClips.h"
 #include "LoadContext.h"
 #include "audio/AudioClip.h"
 
@@ -11,7 +12,8 @@ namespace mj {
 
 namespace fs = std::filesystem;
 
-ClipLibrary::ClipLibrary(const std::vector<std::string>& directories) {
+ClipLibrary::ClipLibrary(const std::vector<std::string>& directories, std::shared_ptr<const LateClips> late)
+    : _late(std::move(late)) {
     std::vector<std::string> files;
     for (const auto& directory : directories) {
         std::error_code error;
@@ -27,14 +29,20 @@ ClipLibrary::ClipLibrary(const std::vector<std::string>& directories) {
         std::string name = fs::path(path).stem().string();
         auto [it, added] = _paths.emplace(name, path);
         if (!added) throw ContentError(path + ": clip name \"" + name + "\" is also used by " + it->second);
+        if (_late && _late->Has(name))
+            throw ContentError(path + ": clip name \"" + name + "\" is also a clip rendered later");
     }
+}
+
+bool ClipLibrary::Has(std::string_view name) const {
+    return _paths.contains(std::string(name)) || (_late && _late->Has(name));
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
     std::string key(name);
     if (auto it = _loaded.find(key); it != _loaded.end()) return it->second;
     auto path = _paths.find(key);
-    if (path == _paths.end()) return nullptr;
+    if (path == _paths.end()) return _late ? _late->Get(name) : nullptr;
     std::shared_ptr<AudioClip> clip;
     try {
         clip = AudioClip::LoadWav(path->second);
@@ -50,6 +58,8 @@ std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) {
 std::vector<std::string> ClipLibrary::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, path] : _paths) names.push_back(name);
+    if (_late)
+        for (auto& name : _late->Names()) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }

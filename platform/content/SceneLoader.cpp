@@ -11,7 +11,7 @@ void SceneLoader::Load(Scene& scene) {
     _sprites = SpriteLibrary(_assetsDir + "/sprites");
     std::vector<std::string> soundDirs{_assetsDir + "/sounds"};
     soundDirs.insert(soundDirs.end(), _soundDirs.begin(), _soundDirs.end());
-    _clips = ClipLibrary(soundDirs);
+    _clips = ClipLibrary(soundDirs, _late);
     SceneBuilder builder(_assetsDir + "/scene", _readers, _sprites, _clips);
     // Built aside first so a fault leaves the scene untouched.
     Node staging;

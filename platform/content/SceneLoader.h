@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ClipLibrary.h"
@@ -20,6 +21,8 @@ class SceneLoader {
     void Load(Scene& scene);
     // Clips outside assets/sounds, such as the ones made at build time.
     void AddSoundDirectory(std::string directory) { _soundDirs.push_back(std::move(directory)); }
+    // Clips whose sound arrives after the load.
+    void SetLateClips(std::shared_ptr<const LateClips> late) { _late = std::move(late); }
 
     const SpriteLibrary& Sprites() const { return _sprites; }
     ClipLibrary& Clips() { return _clips; }
@@ -27,6 +30,7 @@ class SceneLoader {
   private:
     std::string _assetsDir;
     std::vector<std::string> _soundDirs;
+    std::shared_ptr<const LateClips> _late;
     ComponentReaders _readers;
     SpriteLibrary _sprites;
     ClipLibrary _clips;

@@ -43,6 +43,7 @@ void Engine::LoadScene() {
     RegisterAudioReaders(readers);
     SceneLoader loader(_config.assetsDir, std::move(readers));
     for (const auto& dir : _config.extraSoundDirs) loader.AddSoundDirectory(dir);
+    loader.SetLateClips(_config.lateClips);
     loader.Load(_scene);
     _ads = std::make_unique<LocalAdsProvider>(_scene, loader.Sprites());
     Platform().ads = _ads.get();

@@ -23,6 +23,8 @@
 
 namespace mj {
 
+class LateClips;
+
 struct EngineConfig {
     std::string assetsDir;
     std::vector<std::string> extraSoundDirs;  // generated clips live outside assets/
@@ -32,6 +34,8 @@ struct EngineConfig {
     int width = 1280, height = 720;
     std::optional<Rect> safeArea;
     std::string tracePath;
+    // Clips whose sound arrives after the start (the browser renders them beside the game).
+    std::shared_ptr<const LateClips> lateClips;
 };
 
 // Owns every platform service for one run and fills in Platform() while it lives. Per frame:

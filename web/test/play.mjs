@@ -46,10 +46,12 @@ function findChromium() {
   throw new Error('chromium is not on PATH (or set CHROMIUM)');
 }
 
-// Trace lines from the page's console, with waits on them.
+// Trace lines from the page's console, with waits on them; the sounds asked for before their clip
+// had come are kept apart in `silent` too (a clear leaves them).
 class Trace {
   constructor(page) {
     this.lines = [];
+    this.silent = [];
     this.waiters = [];
     page.on('console', (msg) => {
       const text = msg.text();
@@ -57,6 +59,7 @@ class Trace {
       const record = JSON.parse(text);
       record.at = Date.now();
       this.lines.push(record);
+      if (record.silent) this.silent.push(record);
       this.waiters = this.waiters.filter((w) => !(w.match(record) && (w.resolve(record), true)));
     });
   }
@@ -84,6 +87,25 @@ async function nodePoint(page, point) {
     const scale = canvas.width / box.width;
     return { x: box.left + x / scale, y: box.top + (canvas.height - y) / scale };
   }, point);
+}
+
+// Once every clip is in the game (rendered on the device, or kept from an earlier visit): how many of
+// each, as the page counts them.
+async function soundsIn(page, what, seconds = 60) {
+  const sounds = await poll(what, () => page.evaluate(() => {
+    const s = window.Module && window.Module.mjSounds;
+    return s && s.ready + s.failed >= s.total && s;
+  }), seconds);
+  if (sounds.failed) throw new Error(what + ': ' + sounds.failed + ' of the sounds could not be made');
+  return sounds;
+}
+
+// A visit after the first renders no sound: the clips come from the browser's storage.
+async function soundsKept(page, what) {
+  const sounds = await soundsIn(page, what);
+  if (sounds.rendered || sounds.cached !== sounds.total)
+    throw new Error(what + ': the sounds were not kept, ' + JSON.stringify(sounds));
+  return sounds;
 }
 
 async function requirePoint(page, point) {
@@ -280,6 +302,26 @@ async function playDevice(browser, base, device) {
   const musicAfter = trace.lines.some((r) => r.ev === 'music' && r.action === 'start');
   if (musicAfter === musicBefore)
     throw new Error(device.name + ': the music switch was not kept across the reload (' + saved.value + ')');
+  report.keptSounds = await soundsKept(page, device.name + ' after the reload');
+
+  // A kept clip that no longer reads as one is rendered again, and kept again.
+  const broken = await page.evaluate(async () => {
+    const cache = await caches.open('moonjourney-sounds');
+    const entry = (await cache.keys()).find((r) => r.url.includes('/Click-'));
+    if (entry) await cache.put(entry, new Response('RIFF broken'));
+    return entry && entry.url;
+  });
+  if (!broken) throw new Error(device.name + ': no kept Click among the stored sounds');
+  trace.clear();
+  await page.reload();
+  await trace.wait('menu after breaking a kept sound', (r) => r.ev === 'state' && r.name === 'MainMenuState');
+  const mended = await soundsIn(page, device.name + ' with a broken kept sound');
+  if (mended.rendered !== 1 || mended.cached !== mended.total - 1)
+    throw new Error(device.name + ': a broken kept sound was not rendered again alone, ' + JSON.stringify(mended));
+  await poll('the Click rendered again kept', () => page.evaluate(async (url) => {
+    const response = await caches.match(url);
+    return response && (await response.arrayBuffer()).byteLength > 1000;
+  }, broken), 10);
 
   // Offline, the stored site still starts.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -287,6 +329,7 @@ async function playDevice(browser, base, device) {
   trace.clear();
   await page.reload();
   await trace.wait('menu offline', (r) => r.ev === 'state' && r.name === 'MainMenuState');
+  report.offlineSounds = await soundsKept(page, device.name + ' offline');
   await context.setOffline(false);
 
   await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
@@ -572,6 +615,10 @@ async function playJourney(browser, base, device) {
     lapStart = Date.now();
   };
   await trace.wait('page MainPage', (r) => r.ev === 'page' && r.name === 'MainPage');
+  // A first visit: the clips are rendered beside the game; from the moment all are in, every sound
+  // the journey asks for must sound.
+  report.sounds = await soundsIn(page, device.name + ' first visit');
+  trace.silent = [];
   lapStart = Date.now();
   await tapNode(page, 'UI/MainPage/SaveArea/PlayButton');
   await trace.wait('page EngineeringPage', (r) => r.ev === 'page' && r.name === 'EngineeringPage');
@@ -647,6 +694,8 @@ async function playJourney(browser, base, device) {
   await enterScene(page, trace, 'MainMenuState', 'MainPage', 15);
   await screenshot(page, device, 'home');
   lap('planet');
+  if (trace.silent.length)
+    throw new Error(device.name + ': the journey asked for sounds not in: ' + trace.silent.map((r) => r.name || r.ev).join(', '));
   report.planet = { victory: landing.victory, moonColor: [setOut.moonColor, next.moonColor],
     playerColor: [setOut.playerColor, next.playerColor] };
 
