@@ -31,8 +31,7 @@ WindowRunner::WindowRunner(Engine& engine, const Options& options, TitleWindow o
                                                 engine.Config().fontFile)),
       _title(std::move(opened.title)),
       _startup(opened.startup),
-      _audio(std::make_unique<SdlAudioDevice>(
-          [&engine](float* out, int frames) { engine.Audio().Render(out, frames); })) {
+      _audio(std::make_unique<SdlAudioDevice>(engine.Audio())) {
     _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);

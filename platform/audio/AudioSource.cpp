@@ -1,11 +1,18 @@
 #include "AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "AudioMixer.h"
 #include "core/Services.h"
 
 namespace mj {
+
+namespace {
+bool Sounds(const std::shared_ptr<const AudioClip>& c) {
+    return c && c->FrameCount() > 0;
+}
+}  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
@@ -29,36 +36,68 @@ void AudioSource::OnAttach() {
     if (!_mixer && Platform().audio) Platform().audio->Add(*this);
 }
 
+ChannelSettings AudioSource::Settings() const {
+    return ChannelSettings{volume, pitch, loop, enabled, _paused};
+}
+
+void AudioSource::Send(AudioCommand command) {
+    if (!HasChannel()) return;
+    command.channel = _channel;
+    command.settings = _sent = Settings();
+    _mixer->Send(command);
+}
+
+void AudioSource::SendSettings() {
+    if (Settings() != _sent) Send(AudioCommand::Of(AudioCommand::Kind::Settings));
+}
+
+void AudioSource::Joined(AudioMixer& mixer, uint16_t channel) {
+    Left();
+    _mixer = &mixer;
+    _channel = channel;
+}
+
+void AudioSource::Left() {
+    _mixer = nullptr;
+    _channel = NO_CHANNEL;
+    _mainClip = nullptr;
+    _position = 0;
+    _playing = false;
+    _shots.clear();
+}
+
 void AudioSource::SetEnabled(bool on) {
     if (!on) Stop();
     enabled = on;
 }
 
-void AudioSource::Retire(AudioVoice& voice, bool loops) {
-    if (!voice.Active()) return;
-    voice.FadeOut();
-    _stopping.push_back(Tail{std::move(voice), volume, pitch, loops});
-    voice = AudioVoice();
-}
-
 void AudioSource::Play() {
-    if (_playing) Retire(_main, loop);
-    _main = AudioVoice(clip, 1);
-    _playing = _main.Active();
+    bool sounds = Sounds(clip);
+    AudioCommand c = AudioCommand::Of(AudioCommand::Kind::Play);
+    c.voice = sounds && HasChannel() ? _mixer->Claim(clip, _channel) : NO_VOICE;
+    c.clip = clip.get();
+    c.serial = ++_serial;
+    _mainClip = sounds ? clip : nullptr;
+    _position = 0;
+    _playing = sounds;
     _paused = false;
+    Send(c);
 }
 
 void AudioSource::Stop() {
     StopMain();
-    for (auto& shot : _oneShots) Retire(shot, false);
-    _oneShots.clear();
+    _shots.clear();
+    Send(AudioCommand::Of(AudioCommand::Kind::StopShots));
 }
 
 void AudioSource::StopMain() {
-    if (_playing) Retire(_main, loop);
-    _main = AudioVoice();
+    _mainClip = nullptr;
+    _position = 0;
     _playing = false;
     _paused = false;
+    AudioCommand c = AudioCommand::Of(AudioCommand::Kind::StopMain);
+    c.serial = ++_serial;
+    Send(c);
 }
 
 void AudioSource::Pause() {
@@ -69,48 +108,39 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale) {
-    AudioVoice voice(std::move(shot), std::max(0.f, volumeScale));
-    if (voice.Active()) _oneShots.push_back(std::move(voice));
+    if (!Sounds(shot) || !HasChannel()) return;
+    AudioCommand c = AudioCommand::Of(AudioCommand::Kind::OneShot);
+    c.clip = shot.get();
+    c.volumeScale = std::max(0.f, volumeScale);
+    c.voice = _mixer->Claim(std::move(shot), _channel);
+    if (c.voice == NO_VOICE) return;
+    _shots.push_back(c.voice);
+    Send(c);
 }
 
 float AudioSource::Time() const {
-    const AudioClip* c = _main.Clip();
-    return c && c->sampleRate > 0 ? float(_main.Position() / c->sampleRate) : 0.f;
+    const AudioClip* c = _mainClip.get();
+    return c && c->sampleRate > 0 ? float(_position / c->sampleRate) : 0.f;
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (!_main.Active()) return;
-    _main.SetPosition(double(seconds) * _main.Clip()->sampleRate);
+    if (!_mainClip) return;
+    AudioCommand c = AudioCommand::Of(AudioCommand::Kind::SetTime);
+    c.position = double(seconds) * _mainClip->sampleRate;
+    c.serial = ++_serial;
+    _position = std::fmax(0.0, std::fmin(c.position, double(_mainClip->FrameCount())));
+    Send(c);
 }
 
-double AudioSource::Step(const AudioClip& c, int outputRate, float speed) {
-    return double(c.sampleRate) / double(outputRate) * double(std::max(0.f, speed));
+// An answer about an older state of the main voice than the last call set is old news.
+void AudioSource::TakeMain(const AudioReport& report) {
+    if (report.serial != _serial) return;
+    _playing = report.playing;
+    _position = report.position;
 }
 
-bool AudioSource::MixVoice(AudioVoice& voice, float* stereo, int frames, int outputRate, float fadeStep,
-                           float gain, float speed, bool loops) {
-    return voice.MixInto(stereo, frames, Step(*voice.Clip(), outputRate, speed), std::clamp(gain, 0.f, 1.f),
-                         loops, fadeStep, _fade);
-}
-
-void AudioSource::MixInto(float* stereo, int frames, int outputRate, float fadeStep) {
-    _fade.target = enabled && !_paused ? 1.f : 0.f;
-    // Once faded out by the flag or a pause, nothing moves on.
-    int audible = _fade.AudibleFrames(frames, fadeStep);
-    if (audible == 0) return;
-    if (_playing) _playing = MixVoice(_main, stereo, audible, outputRate, fadeStep, volume, pitch, loop);
-    for (auto& shot : _oneShots)
-        if (!MixVoice(shot, stereo, audible, outputRate, fadeStep, volume, pitch, false)) shot = AudioVoice();
-    for (auto& t : _stopping)
-        if (!MixVoice(t.voice, stereo, audible, outputRate, fadeStep, t.volume, t.pitch, t.loop))
-            t.voice = AudioVoice();
-    _oneShots.erase(
-        std::remove_if(_oneShots.begin(), _oneShots.end(), [](const AudioVoice& v) { return !v.Active(); }),
-        _oneShots.end());
-    _stopping.erase(
-        std::remove_if(_stopping.begin(), _stopping.end(), [](const Tail& t) { return !t.voice.Active(); }),
-        _stopping.end());
-    _fade.Advance(frames, audible, fadeStep);
+void AudioSource::TakeReleased(uint16_t voice) {
+    _shots.erase(std::remove(_shots.begin(), _shots.end(), voice), _shots.end());
 }
 
 }  // namespace mj

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "AudioClip.h"
-#include "AudioVoice.h"
+#include "AudioMessages.h"
 #include "core/Component.h"
 
 namespace mj {
@@ -15,6 +16,11 @@ class AudioMixer;
 // when destroyed. Copies take the settings and the original's mixer, never what is playing.
 // A new clip takes effect on the next Play(). Starts, stops, pauses and switching off all glide over
 // the mixer's fade instead of jumping; what is stopped fades out on its own, no longer counted.
+//
+// Game thread only. Calls go to the mixing side as commands (see AudioMixer); the public fields are
+// sent once a frame, and with every call. IsPlaying, Time and OneShotCount give the mixing side's
+// last answer, moved on by the calls made since: exact after an offline Render, at most one sound
+// card buffer behind with a card.
 class AudioSource : public Component {
   public:
     AudioSource() = default;
@@ -46,39 +52,36 @@ class AudioSource : public Component {
     void PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale = 1);
 
     bool IsPlaying() const { return _playing; }
-    size_t OneShotCount() const { return _oneShots.size(); }
+    size_t OneShotCount() const { return _shots.size(); }
     // Seconds into the main clip.
     float Time() const;
     void SetTime(float seconds);
 
     AudioMixer* Mixer() const { return _mixer; }
 
-    // Adds this source's sound to the stereo buffer; called by the mixer with its fade step.
-    void MixInto(float* stereo, int frames, int outputRate, float fadeStep);
-
   private:
     friend class AudioMixer;
+    static constexpr uint16_t NO_CHANNEL = 0xffff;
 
-    static double Step(const AudioClip& c, int outputRate, float speed);
-    // A stopped voice fading out keeps the settings it had when stopped, whatever the channel does next.
-    struct Tail {
-        AudioVoice voice;
-        float volume;
-        float pitch;
-        bool loop;
-    };
-
-    void Retire(AudioVoice& voice, bool loops);
-    bool MixVoice(AudioVoice& voice, float* stereo, int frames, int outputRate, float fadeStep, float gain,
-                  float speed, bool loops);
+    ChannelSettings Settings() const;
+    // Stamps the command with this channel and its settings; nothing without a channel.
+    void Send(AudioCommand command);
+    void SendSettings();
+    void Joined(AudioMixer& mixer, uint16_t channel);
+    void Left();
+    void TakeMain(const AudioReport& report);
+    void TakeReleased(uint16_t voice);
+    bool HasChannel() const { return _mixer && _channel != NO_CHANNEL; }
 
     AudioMixer* _mixer = nullptr;
-    AudioVoice _main;
+    uint16_t _channel = NO_CHANNEL;
+    ChannelSettings _sent;
+    std::shared_ptr<const AudioClip> _mainClip;  // the main voice's, while it has one
+    double _position = 0;                        // frames into it
+    uint32_t _serial = 0;                        // counts the calls that set the main voice's state
     bool _playing = false;
     bool _paused = false;
-    std::vector<AudioVoice> _oneShots;
-    std::vector<Tail> _stopping;  // fading out after a Stop or a new Play
-    AudioFade _fade;              // enabled and not paused
+    std::vector<uint16_t> _shots;  // the one-shot voices still sounding
 };
 
 }  // namespace mj

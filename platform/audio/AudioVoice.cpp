@@ -5,8 +5,7 @@
 
 namespace mj {
 
-AudioVoice::AudioVoice(std::shared_ptr<const AudioClip> clip, float volumeScale)
-    : _clip(std::move(clip)), _volumeScale(volumeScale) {}
+AudioVoice::AudioVoice(const AudioClip* clip, float volumeScale) : _clip(clip), _volumeScale(volumeScale) {}
 
 void AudioVoice::SetPosition(double frames) {
     double length = _clip ? double(_clip->FrameCount()) : 0;

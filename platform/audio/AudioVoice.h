@@ -1,17 +1,16 @@
 #pragma once
 
-#include <memory>
-
 #include "AudioClip.h"
 #include "AudioFade.h"
 
 namespace mj {
 
-// One clip being played: a read position in the clip's frames, advanced as it is mixed.
+// One clip being played: a read position in the clip's frames, advanced as it is mixed. It only
+// points at its clip; whoever started it keeps the clip alive until the voice is let go.
 class AudioVoice {
   public:
     AudioVoice() = default;
-    AudioVoice(std::shared_ptr<const AudioClip> clip, float volumeScale);
+    AudioVoice(const AudioClip* clip, float volumeScale);
 
     // Adds frames of stereo output, stepping through the clip by rateRatio * pitch per output frame
     // with linear interpolation. The lower of the voice's own fade and the outer fade (a copy, stepped
@@ -24,7 +23,7 @@ class AudioVoice {
     void FadeOut() { _fade.target = 0; }
 
     bool Active() const { return _clip != nullptr && _clip->FrameCount() > 0; }
-    const AudioClip* Clip() const { return _clip.get(); }
+    const AudioClip* Clip() const { return _clip; }
     double Position() const { return _position; }
     void SetPosition(double frames);
     float VolumeScale() const { return _volumeScale; }
@@ -32,7 +31,7 @@ class AudioVoice {
   private:
     void Frame(double position, bool loop, float& left, float& right) const;
 
-    std::shared_ptr<const AudioClip> _clip;
+    const AudioClip* _clip = nullptr;
     double _position = 0;
     float _volumeScale = 1;
     AudioFade _fade = AudioFade::In();

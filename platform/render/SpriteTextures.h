@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -133,7 +133,9 @@ class SpriteTextures {
     int _loads = 0;
     uint32_t _frame = 1;
     int _madeThisFrame = 0;
-    std::unordered_map<std::string, Rasters> _sprites;
+    // Ordered, so the rasters are made in the same order wherever the content lies, and every run
+    // holds for the same frames.
+    std::map<std::string, Rasters> _sprites;
 };
 
 // Sets the texture's colour and alpha modulation and its blend mode unless it already has them:

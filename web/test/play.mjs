@@ -10,9 +10,9 @@
 // the browser's. MJ_JOURNEY_DEVICES (names, comma-separated; default all) picks the devices that
 // play the journey.
 import { createRequire } from 'node:module';
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import { serve, findChromium } from './site.mjs';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -21,30 +21,6 @@ const [site, out, nativeShots] = process.argv.slice(2);
 // the two renderers smooth edges differently and the clocks differ by a frame or two.
 const SHOT_TOLERANCE = 12;
 fs.mkdirSync(out, { recursive: true });
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.data': 'application/octet-stream',
-  '.webmanifest': 'application/manifest+json' };
-
-function serve() {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(site, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const file = path.join(dir, 'chromium');
-    if (fs.existsSync(file)) return file;
-  }
-  throw new Error('chromium is not on PATH (or set CHROMIUM)');
-}
 
 // Trace lines from the page's console, with waits on them; the sounds asked for before their clip
 // had come are kept apart in `silent` too (a clear leaves them).
@@ -748,7 +724,7 @@ const DEVICES = [
   { name: 'tablet', viewport: { width: 1024, height: 768 }, scale: 1, mobile: true },
 ];
 
-const server = await serve();
+const server = await serve(site);
 const base = 'http://127.0.0.1:' + server.address().port;
 const browser = await chromium.launch({ executablePath: findChromium(),
   args: ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',

@@ -7,9 +7,9 @@
 // Usage: node web/test/startup.mjs [LABEL=]SITE_DIR... (playwright-core on NODE_PATH)
 // MJ_STARTUP_ROUNDS=N rounds (default 3); the medians are reported, and every round's figures.
 import { createRequire } from 'node:module';
-import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import { serve, findChromium } from './site.mjs';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -17,10 +17,6 @@ const { chromium } = require('playwright-core');
 const ROUNDS = Number(process.env.MJ_STARTUP_ROUNDS || 3);
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const SLOW_CPU = 4;
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.data': 'application/octet-stream',
-  '.webmanifest': 'application/manifest+json' };
-
 const sites = process.argv.slice(2).map((arg, i) => {
   const at = arg.indexOf('=');
   const [label, dir] = at > 0 ? [arg.slice(0, at), arg.slice(at + 1)] : ['site' + (i + 1), arg];
@@ -30,27 +26,6 @@ const sites = process.argv.slice(2).map((arg, i) => {
 if (!sites.length) {
   console.error('usage: node web/test/startup.mjs [LABEL=]SITE_DIR...');
   process.exit(2);
-}
-
-// Each site on its own port, so each has its own storage.
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const file = path.join(dir, 'chromium');
-    if (fs.existsSync(file)) return file;
-  }
-  throw new Error('chromium is not on PATH (or set CHROMIUM)');
 }
 
 // The page notes, by its own clock (milliseconds from navigation), the first state line and the

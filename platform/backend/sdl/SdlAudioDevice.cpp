@@ -6,16 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "audio/AudioRing.h"
+#include "audio/AudioDeviceFeed.h"
+#include "audio/AudioMixer.h"
 
 namespace mj {
 
 namespace {
-constexpr size_t GAPS = 30;  // about a second of frames
-}
+constexpr size_t MAX_CALLS = size_t(1) << 18;  // an hour of callbacks
+constexpr double MAX_OFFLINE_SECONDS = 0.1;
+}  // namespace
 
-SdlAudioDevice::SdlAudioDevice(Source source)
-    : _source(std::move(source)), _ring(std::make_unique<AudioRing>(MAX_FRAMES)), _gaps(GAPS, 0) {
+SdlAudioDevice::SdlAudioDevice(AudioMixer& mixer)
+    : _mixer(mixer), _feed(std::make_unique<AudioDeviceFeed>(mixer)) {
+    if (const char* log = std::getenv("MJ_AUDIO_CALLBACK_LOG")) {
+        _callLog = log;
+        _calls.reserve(MAX_CALLS);
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
         return;
@@ -26,7 +32,7 @@ SdlAudioDevice::SdlAudioDevice(Source source)
     want.channels = 2;
     want.samples = DEVICE_FRAMES;
     want.callback = &SdlAudioDevice::Callback;
-    want.userdata = _ring.get();
+    want.userdata = this;
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (_device == 0) {
         std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
@@ -41,63 +47,70 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_CloseAudioDevice(_device);  // the callback has stopped once this returns
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Report();
+    WriteCalls();
 }
 
-void SdlAudioDevice::Callback(void* ring, uint8_t* stream, int bytes) {
-    static_cast<AudioRing*>(ring)->Read(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
+void SdlAudioDevice::Callback(void* device, uint8_t* stream, int bytes) {
+    static_cast<SdlAudioDevice*>(device)->Fill(reinterpret_cast<float*>(stream),
+                                               bytes / int(2 * sizeof(float)));
 }
 
-// The second longest gap between recent frames (one scene load should not slow every sound for a
-// second), plus the margin: enough to last until the next frame.
-int SdlAudioDevice::TargetFrames() {
+void SdlAudioDevice::Fill(float* interleavedStereo, int frames) {
+    uint64_t start = SDL_GetPerformanceCounter();
+    if (_calls.size() < _calls.capacity()) _calls.push_back(Call{start, frames});  // never grows here
+    _feed->Fill(interleavedStereo, frames);
+    uint64_t took = SDL_GetPerformanceCounter() - start;
+    uint64_t buffer = SDL_GetPerformanceFrequency() * uint64_t(frames) / SAMPLE_RATE;
+    ++_callbacks;
+    if (took > buffer) ++_late;
+    if (_lastCall != 0) {
+        if (start - _lastCall > 2 * buffer) ++_stalls;
+        _longestGap = std::max(_longestGap, start - _lastCall);
+    }
+    _longest = std::max(_longest, took);
+    _lastCall = start;
+}
+
+void SdlAudioDevice::MixOffline() {
     uint64_t now = SDL_GetPerformanceCounter();
     if (_lastPump != 0) {
         double seconds = double(now - _lastPump) / double(SDL_GetPerformanceFrequency());
-        _gaps[_gapAt] = int(std::min(seconds, 1.0) * SAMPLE_RATE);
-        _gapAt = (_gapAt + 1) % _gaps.size();
+        int frames = int(std::min(seconds, MAX_OFFLINE_SECONDS) * SAMPLE_RATE);
+        _buffer.resize(size_t(frames) * 2);
+        _mixer.Render(_buffer.data(), frames);
     }
     _lastPump = now;
-    std::vector<int> sorted = _gaps;
-    std::nth_element(sorted.begin(), sorted.end() - 2, sorted.end());
-    int64_t shortfalls = _ring->Underruns();
-    int last = _gaps[(_gapAt + _gaps.size() - 1) % _gaps.size()];
-    // A stall longer than the ring holds (a scene load) is no reason to make every sound wait longer.
-    if (shortfalls > _shortfallsSeen && last < MAX_FRAMES)
-        _margin = std::min(MAX_MARGIN_FRAMES, _margin + DEVICE_FRAMES);
-    else
-        _margin = std::max(MARGIN_FRAMES, _margin - DEVICE_FRAMES / 64);  // back in two seconds
-    _shortfallsSeen = shortfalls;
-    return std::min(MAX_FRAMES, sorted[sorted.size() - 2] + _margin);
 }
 
 void SdlAudioDevice::Pump() {
-    if (_device == 0) return;
-    int target = TargetFrames();
-    int waiting = _ring->Level();
-    ++_pumps;
-    _waitSum += waiting;
-    _waitMax = std::max(_waitMax, waiting);
-    int frames = target - waiting;
-    if (frames <= 0) return;
-    _buffer.assign(size_t(frames) * 2, 0.0f);
-    _source(_buffer.data(), frames);
-    _ring->Write(_buffer.data(), frames);
+    if (_device == 0) return MixOffline();
+    _mixer.Update();
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-    _ring->SetPaused(paused);
-    _lastPump = 0;  // the time away is no frame gap
+    _feed->SetPaused(paused);
+    _lastPump = 0;  // the time away is not mixed
 }
 
 void SdlAudioDevice::Report() const {
-    if (!std::getenv("MJ_AUDIO_STATS") && _ring->Underruns() == 0) return;
-    double ms = 1000.0 / SAMPLE_RATE;
+    if (!std::getenv("MJ_AUDIO_STATS") && _late == 0) return;
+    double ms = 1000.0 / double(SDL_GetPerformanceFrequency());
     std::fprintf(
         stderr,
-        "Sound: ran dry %lld times (%lld frames); a new sound waited %.1f ms on average, %.1f ms at most, "
-        "behind the ring, plus %.1f ms of device buffer\n",
-        (long long)_ring->Underruns(), (long long)_ring->MissingFrames(),
-        _pumps ? double(_waitSum) / double(_pumps) * ms : 0.0, _waitMax * ms, DEVICE_FRAMES * ms);
+        "Sound: %lld callbacks mixed on the card's thread; %lld could not mix in time (the card ran "
+        "dry), longest mix %.2f ms of %.1f ms; %lld callbacks came over two buffers late (the system "
+        "held the card's thread), longest gap %.1f ms; %lld calls waited for room in the queue\n",
+        (long long)_callbacks, (long long)_late, double(_longest) * ms, DEVICE_FRAMES * 1000.0 / SAMPLE_RATE,
+        (long long)_stalls, double(_longestGap) * ms, (long long)_mixer.Overflows());
+}
+
+void SdlAudioDevice::WriteCalls() const {
+    if (_callLog.empty()) return;
+    std::FILE* f = std::fopen(_callLog.c_str(), "w");
+    if (!f) return;
+    std::fprintf(f, "%llu\n", (unsigned long long)SDL_GetPerformanceFrequency());
+    for (const Call& c : _calls) std::fprintf(f, "%llu %d\n", (unsigned long long)c.counter, c.frames);
+    std::fclose(f);
 }
 
 }  // namespace mj

@@ -1,57 +1,63 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mj {
 
-class AudioRing;
+class AudioMixer;
+class AudioDeviceFeed;
 
-// The sound card. The main loop mixes each frame (no mixing off the main thread, so the game's calls
-// stay single-threaded) into a short ring that SDL's audio thread drains. The ring is topped up to
-// the recent gap between frames plus a margin: a new sound waits behind little more than one frame
-// of audio. On a busy machine the ring runs dry now and then; each time the margin grows, and it
-// shrinks back slowly once frames come on time again. Without a sound card it stays closed.
+// The sound card. SDL's audio callback mixes the voices itself (AudioMixer::MixOnDevice), so a new
+// sound waits only for the card's next buffer and a late frame can not starve the card. The game
+// thread only queues calls; Pump, once a frame, sends the settings and takes the mixing side's
+// answers. Without a sound card it stays closed and Pump mixes each frame's share and drops it, so
+// sounds still end. MJ_AUDIO_STATS prints, at the end, how the callbacks kept time.
 class SdlAudioDevice {
   public:
-    using Source = std::function<void(float* interleavedStereo, int frames)>;
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int DEVICE_FRAMES = 512;  // SDL's own buffer, about 12 ms
-    // Over the frame gap: the card takes DEVICE_FRAMES at a time, plus room for a frame a little late.
-    static constexpr int MARGIN_FRAMES = DEVICE_FRAMES + 256;
-    static constexpr int MAX_MARGIN_FRAMES = 2560;
-    static constexpr int MAX_FRAMES = 4410;  // what the ring can hold, 100 ms
 
-    explicit SdlAudioDevice(Source source);
+    explicit SdlAudioDevice(AudioMixer& mixer);
     ~SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     bool IsOpen() const { return _device != 0; }
     void Pump();
-    // Glides out and holds what is waiting; resuming glides back in.
+    // Glides out and holds every voice where it is; resuming glides back in.
     void SetPaused(bool paused);
 
   private:
-    static void Callback(void* ring, uint8_t* stream, int bytes);
-    int TargetFrames();
-    void Report() const;
+    struct Call {
+        uint64_t counter;  // SDL_GetPerformanceCounter when the callback began
+        int frames;
+    };
 
-    Source _source;
-    std::unique_ptr<AudioRing> _ring;
+    static void Callback(void* device, uint8_t* stream, int bytes);
+    void Fill(float* interleavedStereo, int frames);
+    void MixOffline();
+    void Report() const;
+    void WriteCalls() const;
+
+    AudioMixer& _mixer;
+    std::unique_ptr<AudioDeviceFeed> _feed;
     uint32_t _device = 0;
+    // Kept by the callback, read once the device is closed.
+    int64_t _callbacks = 0;
+    int64_t _late = 0;         // mixing took longer than the sound it made: the card would run dry
+    int64_t _stalls = 0;       // the card's thread came over two buffers late (the system held it)
+    uint64_t _longest = 0;     // mix
+    uint64_t _longestGap = 0;  // between the starts of two callbacks
+    uint64_t _lastCall = 0;
+    // Every callback's start, for tools/tapsound (MJ_AUDIO_CALLBACK_LOG=FILE); room is made up front.
+    std::string _callLog;
+    std::vector<Call> _calls;
+    // With no card.
     std::vector<float> _buffer;
     uint64_t _lastPump = 0;
-    std::vector<int> _gaps;  // recent frame gaps in sample frames
-    size_t _gapAt = 0;
-    int _margin = MARGIN_FRAMES;
-    int64_t _shortfallsSeen = 0;
-    // What a new sound waited behind, for the figures printed when MJ_AUDIO_STATS is set.
-    int64_t _pumps = 0;
-    int64_t _waitSum = 0;
-    int _waitMax = 0;
 };
 
 }  // namespace mj
