@@ -3,17 +3,21 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "ContentPaths.h"
 #include "HeadlessRunner.h"
+#include "OutputFiles.h"
+#include "ScratchProfile.h"
 #include "TitleWindow.h"
 #include "WindowRunner.h"
 #include "content/LoadContext.h"
 #include "game/GameAssembly.h"
 #include "game/GameContentCheck.h"
 #include "game/JourneyTable.h"
+#include "render/SpriteCheck.h"
 #include "runtime/Engine.h"
 
 namespace mj {
@@ -29,6 +33,8 @@ std::string DefaultDataDir() {
 
 int CheckContent(Engine& engine) {
     std::vector<std::string> missing = CheckGameContent(engine.Ads());
+    for (std::string& sprite : UndrawableSprites(engine.Config().assetsDir + "/sprites"))
+        missing.push_back(std::move(sprite));
     for (auto& line : missing) std::printf("missing: %s\n", line.c_str());
     if (missing.empty()) std::printf("content: every scene has what it needs\n");
     return missing.empty() ? 0 : 1;
@@ -36,8 +42,24 @@ int CheckContent(Engine& engine) {
 
 int Run(Engine& engine, const Options& options, JourneyStop start, std::optional<TitleWindow> window) {
     engine.SetGame(std::make_unique<GameAssembly>(engine.Ads(), start));
-    if (!window) return HeadlessRunner(engine, options).Run();
-    return WindowRunner(engine, options, std::move(*window)).Run();
+    int status = window ? WindowRunner(engine, options, std::move(*window)).Run()
+                        : HeadlessRunner(engine, options).Run();
+    const Trace& trace = engine.GetTrace();
+    if (!trace.WriteError().empty()) FailToWrite("--trace", trace.Path(), trace.WriteError());
+    return status;
+}
+
+// Content given on the command line must be a content folder, named as such when it is not.
+bool ContentFolderGiven(const Options& options) {
+    if (options.assetsDir.empty()) return true;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::path(options.assetsDir) / "scene" / "scene.json",
+                                         error))
+        return true;
+    std::fprintf(
+        stderr, "moonjourney: %s\n",
+        AboutPath("--assets", options.assetsDir, "holds no game content (no scene/scene.json)").c_str());
+    return false;
 }
 
 }  // namespace
@@ -64,8 +86,14 @@ int RunApplication(const Options& options) {
                      options.start.c_str(), StateNames(Journey()).c_str());
         return 2;
     }
+    if (!ContentFolderGiven(options)) return 2;
     try {
         EngineConfig config = ApplicationConfig(options);
+        std::optional<ScratchProfile> scratch;
+        if (options.dataDir.empty() && (options.headless || options.autoplay || options.checkContent)) {
+            scratch.emplace();
+            config.dataDir = scratch->Dir();
+        }
         // The window opens first and shows the title while the content is read.
         std::optional<TitleWindow> window;
         if (!options.headless && !options.checkContent) window = OpenTitleWindow(options, config.assetsDir);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "FrameStats.h"
+#include "OutputFiles.h"
 #include "StartCover.h"
 #include "TitleScreen.h"
 #include "audio/WavWriter.h"
@@ -32,7 +33,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
     if (options.autoplay) _bot = std::make_unique<AutoplayBot>(engine, options.seed);
     if (!options.audioOut.empty()) _wav = std::make_unique<WavWriter>(options.audioOut, 44100);
-    if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir);
+    if (!options.screenshotDir.empty()) MakeOutputFolder("--screenshot-dir", options.screenshotDir);
     if (!options.frameStats.empty()) _stats = std::make_unique<FrameStats>(options.frameStats);
 }
 
@@ -115,7 +116,7 @@ void HeadlessRunner::SaveShots() {
     for (const auto& name : _shots) {
         if (_options.screenshotDir.empty()) continue;
         std::string path = (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string();
-        if (!_target->SavePng(path)) std::fprintf(stderr, "moonjourney: could not write %s\n", path.c_str());
+        if (!_target->SavePng(path)) FailToWrite("--screenshot-dir", path, SDL_GetError());
     }
     _shots.clear();
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "OutputFiles.h"
 #include "StartCover.h"
 #include "TitleScreen.h"
 #include "backend/sdl/SdlAudioDevice.h"
@@ -53,14 +54,18 @@ void WindowRunner::Resize(int width, int height) {
 // Reads the frame just drawn, before it is presented.
 void WindowRunner::SaveShots() {
     if (_shots.empty() || _options.screenshotDir.empty()) return _shots.clear();
-    std::filesystem::create_directories(_options.screenshotDir);
+    MakeOutputFolder("--screenshot-dir", _options.screenshotDir);
     int w = _window->OutputWidth(), h = _window->OutputHeight();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (s &&
         SDL_RenderReadPixels(_window->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
-        for (const auto& name : _shots)
-            IMG_SavePNG(s,
-                        (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string().c_str());
+        for (const auto& name : _shots) {
+            std::string path = (std::filesystem::path(_options.screenshotDir) / (name + ".png")).string();
+            if (IMG_SavePNG(s, path.c_str()) != 0) {
+                SDL_FreeSurface(s);
+                FailToWrite("--screenshot-dir", path, SDL_GetError());
+            }
+        }
     if (s) SDL_FreeSurface(s);
     _shots.clear();
 }

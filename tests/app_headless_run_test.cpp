@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -112,6 +113,13 @@ TEST(HeadlessRun, PathsThatCanNotBeUsedAreClearErrors) {
         {"trace under a file", "--trace " + dir.PathOf("file/trace.jsonl"),
          dir.PathOf("file/trace.jsonl") + ": can not open the trace file"},
         {"endless time limit", "--max-seconds 1e40", "--max-seconds: \"1e40\" is not valid"},
+        // What a run was asked to write must be written, or the run fails naming option and file.
+        {"trace to a full disk", "--trace /dev/full",
+         "--trace: /dev/full: can not be written (No space left"},
+        {"screenshots under a file", "--screenshot-dir " + dir.PathOf("file/shots"),
+         "--screenshot-dir: " + dir.PathOf("file/shots") + ": can not be made a folder"},
+        {"content that is not", "--assets " + dir.PathOf("folder"),
+         "--assets: " + dir.PathOf("folder") + ": holds no game content"},
     };
     for (auto& c : cases) {
         // The later flag wins over the one Headless gives.
@@ -119,6 +127,23 @@ TEST(HeadlessRun, PathsThatCanNotBeUsedAreClearErrors) {
         EXPECT_NE(r.code, 0) << c.label;
         EXPECT_NE(r.err.find("moonjourney: " + c.expected), std::string::npos) << c.label << ": " << r.err;
     }
+}
+
+// A demo or test run never touches the child's own profile: without --data-dir it plays on a
+// fresh one of its own, gone when it ends.
+TEST(HeadlessRun, WithoutADataFolderTheChildsProfileIsLeftAlone) {
+    mj::testing::TempAssets home;
+    home.Write("MoonJourney/MoonJourney/prefs.json", R"({"PlayerData":"{\"shipType\":4}"})");
+    std::string before = Read(home.PathOf("MoonJourney/MoonJourney/prefs.json"));
+    for (const char* run : {"--headless --max-seconds 3", "--headless --autoplay --max-seconds 40"}) {
+        std::string cmd = "XDG_DATA_HOME=" + home.Dir() + " TMPDIR=" + home.PathOf("") + " " +
+                          std::string(MJ_EXECUTABLE) + " " + run + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << run;
+        EXPECT_EQ(Read(home.PathOf("MoonJourney/MoonJourney/prefs.json")), before) << run;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(home.Dir()))
+        EXPECT_EQ(entry.path().filename().string().rfind("moonjourney-profile-", 0), std::string::npos)
+            << "left behind: " << entry.path();
 }
 
 TEST(HeadlessRun, TheBotChildPlaysOnAndEveryLeftSceneIsDisposedOnce) {

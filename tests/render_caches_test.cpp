@@ -77,6 +77,23 @@ TEST_F(RenderRaster, QuadsOffScreenAreNotLoaded) {
     EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
 }
 
+// A broken body reads as an empty picture, not as a failure: the game says so, once.
+TEST_F(RenderRaster, APictureThatDrawsNothingIsReportedOnce) {
+    Sprite broken{"broken", dir.Write("broken.svg", Svg(64, 64, "a <<< b")), 1, 1};
+    DrawQuad q = Filled({0, 0}, {1, 1}, Color::White());
+    q.sprite = &broken;
+    queue.Add(q);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) Draw();
+    q.size = {1.5f, 1.5f};
+    queue.Clear();
+    queue.Add(q);
+    for (uint32_t i = 0; i < SpriteTextures::SETTLE_FRAMES + 2; ++i) Draw();
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("sprite " + broken.path + " draws nothing"), std::string::npos) << said;
+    EXPECT_EQ(said.find("draws nothing"), said.rfind("draws nothing")) << "once: " << said;
+}
+
 TEST_F(RenderRaster, MissingFileDrawsNothingAndIsNotRetried) {
     Sprite missing{"gone", dir.Write("broken.svg", "this is not an svg"), 1, 1};
     DrawQuad q = Filled({0, 0}, {1, 1}, Color::White());

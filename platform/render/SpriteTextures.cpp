@@ -89,6 +89,18 @@ bool BakeAndCheckOpaque(SDL_Surface& surface, Rgba8 tint, int width, int height)
     return opaque && tint.a == 255;
 }
 
+// Whether any pixel in the width x height corner can be seen.
+bool ShowsAnything(const SDL_Surface& surface, int width, int height) {
+    const uint32_t alpha = surface.format->Amask;
+    for (int y = 0; y < std::min(height, surface.h); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                                            size_t(y) * surface.pitch);
+        for (int x = 0; x < std::min(width, surface.w); ++x)
+            if ((row[x] & alpha) != 0) return true;
+    }
+    return false;
+}
+
 // An opaque picture fading in or out is copied with constant alpha; without an alpha channel the
 // renderer takes its fast path for that instead of the generic per-pixel one. The pixels stay as
 // they are: the alpha byte is only ignored.
@@ -336,6 +348,7 @@ bool SpriteTextures::AddBand(Entry& entry, int rows) {
     SurfacePtr surface = WithAlpha(RasterBand(build.text, entry.width, entry.height, band));
     if (!surface) return false;
     bool opaque = BakeAndCheckOpaque(*surface, entry.baked, band.w, band.h);
+    build.shows = build.shows || opaque || ShowsAnything(*surface, band.w, band.h);
     if (build.row > 0 && !opaque && !build.alpha) {
         build.texture.reset();
         build.row = 0;
@@ -378,8 +391,15 @@ long SpriteTextures::Continue(const std::string& path, Rasters& rasters, Entry& 
             return spent + BAND_COST;
         }
         spent += long(width) * rows + BAND_COST;
-        if (Build& b = *entry.build; b.row >= b.part.h)
+        if (Build& b = *entry.build; b.row >= b.part.h) {
+            // A broken body reads as an empty picture rather than failing: say so once.
+            if (!b.shows && IsWhole(b.part, entry.width, entry.height) && !rasters.saidEmpty) {
+                rasters.saidEmpty = true;
+                std::fprintf(stderr, "moonjourney: sprite %s draws nothing; its picture may be broken\n",
+                             path.c_str());
+            }
             Finish(entry, std::move(b.texture), b.opaque, b.part, &b.spans);
+        }
     }
     return spent;
 }

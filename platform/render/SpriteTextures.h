@@ -47,7 +47,8 @@ class SpriteTextures {
         TexturePtr texture;
         bool alpha = false;  // the texture keeps an alpha channel
         bool opaque = true;
-        RasterSpans spans;  // scanned only for a big picture
+        bool shows = false;  // some pixel so far is not fully see-through
+        RasterSpans spans;   // scanned only for a big picture
     };
 
     struct Entry {
@@ -109,6 +110,7 @@ class SpriteTextures {
         std::vector<Entry> entries;
         bool vector = false;
         bool failed = false;
+        bool saidEmpty = false;
     };
 
     std::pair<int, int> Fit(const Sprite& sprite, int width, int height) const;

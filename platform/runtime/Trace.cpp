@@ -18,6 +18,8 @@ Trace::~Trace() {
 void Trace::Open(const std::string& path) {
     if (_file) std::fclose(_file);
     _file = std::fopen(path.c_str(), "w");
+    _path = path;
+    _writeError.clear();
     if (!_file)
         throw std::runtime_error(path + ": can not open the trace file (" + std::strerror(errno) + ")");
 }
@@ -38,8 +40,9 @@ void Trace::Emit(const TraceRecord& record) {
     if (_capture) _capture->push_back(line);
     if (!_file) return;
     line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), _file);
-    std::fflush(_file);
+    errno = 0;
+    bool written = std::fwrite(line.data(), 1, line.size(), _file) == line.size() && std::fflush(_file) == 0;
+    if (!written && _writeError.empty()) _writeError = errno ? std::strerror(errno) : "a short write";
 }
 
 }  // namespace mj

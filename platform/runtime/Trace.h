@@ -55,10 +55,15 @@ class Trace {
     void Emit(const TraceRecord& record);
     // The line Emit writes, for tests.
     std::string Format(const TraceRecord& record) const;
+    // Why a line could not be written (a full disk), or empty while every one was.
+    const std::string& WriteError() const { return _writeError; }
+    const std::string& Path() const { return _path; }
 
   private:
     const Time* _time;
     std::FILE* _file = nullptr;
+    std::string _path;
+    std::string _writeError;
     std::vector<std::string>* _capture = nullptr;
 };
 
