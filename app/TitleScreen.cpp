@@ -103,6 +103,8 @@ SDL_Texture* TitleScreen::CoverPicture(int width, int height) {
     }
     Draw(width, height, 255, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(_renderer, before);
+    // The cover holds all of it now; the raster would be made again only for another size.
+    _texture.reset();
     return _cover.get();
 }
 
