@@ -238,10 +238,22 @@ async function screenshot(page, device, moment) {
   await page.screenshot({ path: path.join(out, device.name + '-' + moment + '.png') });
 }
 
+// Every request the game's pages make, and those that leave the site: a children's game asks
+// nothing of anyone else.
+const requests = { total: 0, foreign: [] };
+function watchRequests(context, base) {
+  context.on('request', (request) => {
+    const url = request.url();
+    requests.total++;
+    if (!url.startsWith(base + '/') && !url.startsWith('data:') && !url.startsWith('blob:')) requests.foreign.push(url);
+  });
+}
+
 // A fresh visit (empty storage) on the device, up to the menu.
 async function openGame(browser, base, device) {
   const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.scale,
     isMobile: device.mobile, hasTouch: true });
+  watchRequests(context, base);
   const page = await context.newPage();
   const trace = new Trace(page);
   const start = Date.now();
@@ -767,6 +779,10 @@ for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
     return report;
   });
 }
+await run('no request leaves the site', async () => {
+  if (requests.foreign.length) throw new Error('requests to elsewhere: ' + requests.foreign.slice(0, 5).join(', '));
+  return { requests: requests.total };
+});
 await browser.close();
 server.close();
 if (frameRows.length) {
