@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/Node.h"
 #include "core/Services.h"
 #include "core/SpriteRenderer.h"
 #include "core/TexturePreparer.h"
+#include "render/QuadPlacement.h"
 #include "render_fixture.h"
 
 using namespace mj;
@@ -234,8 +238,6 @@ TEST_F(RenderFastPaths, SubtreeIsPreparedThroughThePlatform) {
     EXPECT_EQ(renderer.Sprites().LoadCount(), 1);
 }
 
-}  // namespace
-
 // A turned picture is resampled smoothly: its edges blend into what is under it instead of
 // stepping from one pixel to the next. The square's edges fall on whole pixels of its 50 px
 // raster, so before the turn it has no blended pixel at all.
@@ -255,3 +257,59 @@ TEST_F(RenderFastPaths, TurnedPicturesHaveSmoothEdges) {
     // The turned square's rim is about 160 px long.
     EXPECT_GT(blended(), 80) << "edge pixels between the square and the black under it";
 }
+
+std::vector<uint32_t> Image(OffscreenTarget& target, int width, int height) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(target.PixelAt(x, y));
+    return pixels;
+}
+
+// An engine flame flickers between sizes and never settles on one: each size it comes back to is
+// resampled once and copied plainly after, looking exactly as the scaled copy did.
+TEST_F(RenderFastPaths, SizeThatKeepsFlickeringIsResampledOnceAndLooksTheSame) {
+    DrawQuad q = Quad(dot, {0, 0}, {1, 0.8f, 0.6f, 0.9f});
+    queue.Add(q);
+    Draw();  // its raster at 1 x 1
+    const float sizes[] = {1.3f, 1.5f};
+    std::vector<uint32_t> scaled[2];
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 2; ++i) {
+            queue.quads[0].size = {sizes[i], sizes[i]};
+            Draw();
+            if (round == 0) {
+                EXPECT_EQ(Counts().scaledCopies, 1) << "a size seen once is drawn scaled";
+                scaled[i] = Image(target, W, H);
+                continue;
+            }
+            EXPECT_EQ(Counts().resizedCopies, 1) << "size " << sizes[i] << ", round " << round;
+            EXPECT_EQ(Image(target, W, H), scaled[i]) << "size " << sizes[i] << ", round " << round;
+        }
+    EXPECT_EQ(renderer.Sprites().LoadCount(), 1) << "nothing rasterised again";
+}
+
+// A pop-in grows through sizes it never comes back to: none of them is kept.
+TEST_F(RenderFastPaths, OneWayResizeKeepsNoResampledCopies) {
+    queue.Add(Quad(dot));
+    Draw();
+    for (int i = 1; i <= 6; ++i) {
+        queue.quads[0].size = {1 + 0.1f * float(i), 1 + 0.1f * float(i)};
+        Draw();
+        EXPECT_EQ(Counts().resizedCopies, 0);
+    }
+}
+
+// The rounding of every draw: the same as the library's, halves away from zero.
+TEST(PixelRounding, MatchesLroundEverywhere) {
+    std::vector<float> values = {0.f,         0.5f,        -0.5f,        1.5f,   -1.5f,   2.5f,
+                                 -2.5f,       0.49999997f, -0.49999997f, 1e-30f, -1e-30f, 8388607.5f,
+                                 -8388607.5f, 16777216.f,  9e8f,         -9e8f};
+    for (float v = -600.f; v <= 600.f; v += 0.125f) values.push_back(v);
+    for (float half = -300.5f; half <= 300.5f; half += 1.f) {
+        values.push_back(std::nextafter(half, 0.f));
+        values.push_back(std::nextafter(half, half * 2));
+    }
+    for (float v : values) EXPECT_EQ(RoundToInt(v), int(std::lround(v))) << v;
+}
+
+}  // namespace

@@ -47,8 +47,8 @@ bool IsWholeUv(const Rect& uv) {
 }
 
 SDL_Rect Snapped(const SDL_FRect& r) {
-    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
-    return {x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
+    int x0 = RoundToInt(r.x), y0 = RoundToInt(r.y);
+    return {x0, y0, RoundToInt(r.x + r.w) - x0, RoundToInt(r.y + r.h) - y0};
 }
 
 SDL_Point PictureSize(const SDL_FRect& dst, const Rect& uv) {
@@ -56,15 +56,15 @@ SDL_Point PictureSize(const SDL_FRect& dst, const Rect& uv) {
         SDL_Rect whole = Snapped(dst);
         return {whole.w, whole.h};
     }
-    auto side = [](float drawn, float part) { return part > 0 ? int(std::lround(drawn / part)) : 0; };
+    auto side = [](float drawn, float part) { return part > 0 ? RoundToInt(drawn / part) : 0; };
     return {side(dst.w, uv.w), side(dst.h, uv.h)};
 }
 
 SDL_Rect SourceRect(const Rect& uv, int textureWidth, int textureHeight) {
-    int x0 = int(std::lround(uv.x * float(textureWidth)));
-    int x1 = int(std::lround(uv.xMax() * float(textureWidth)));
-    int top = int(std::lround((1 - uv.yMax()) * float(textureHeight)));
-    int bottom = int(std::lround((1 - uv.y) * float(textureHeight)));
+    int x0 = RoundToInt(uv.x * float(textureWidth));
+    int x1 = RoundToInt(uv.xMax() * float(textureWidth));
+    int top = RoundToInt((1 - uv.yMax()) * float(textureHeight));
+    int bottom = RoundToInt((1 - uv.y) * float(textureHeight));
     return {x0, top, x1 - x0, bottom - top};
 }
 

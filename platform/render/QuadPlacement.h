@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cmath>
 
 #include "PixelMapping.h"
 #include "core/RenderQueue.h"
@@ -23,6 +24,14 @@ struct QuadPlacement {
     // Rotated corners in output pixels: top-left, top-right, bottom-right, bottom-left.
     std::array<SDL_FPoint, 4> Corners() const;
 };
+
+// std::lround for the pixel maths of every draw, without a library call each time: a half added in
+// double is exact for any float, so halves round away from zero just the same.
+inline int RoundToInt(float x) {
+    if (!(std::fabs(x) < 1e9f)) return int(std::lround(x));
+    double d = double(x);
+    return int(d < 0 ? d - 0.5 : d + 0.5);
+}
 
 bool IsWholeUv(const Rect& uv);
 // The rectangle with its edges rounded to whole pixels.

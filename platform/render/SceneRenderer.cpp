@@ -117,8 +117,8 @@ void SceneRenderer::PrepareTextures(const RenderQueue& queue) {
     }
     _sprites.FinishPreparing();
     for (const DrawText& text : queue.texts)
-        _texts.Get(text.text, int(std::lround(text.fontSize * _mapping.Scale(text.space))),
-                   ToRgba8(text.color), text.align);
+        _texts.Get(text.text, RoundToInt(text.fontSize * _mapping.Scale(text.space)), ToRgba8(text.color),
+                   text.align);
 }
 
 bool SceneRenderer::PrepareSome() {
@@ -209,8 +209,15 @@ void SceneRenderer::DrawSprite(const DrawQuad& quad, const QuadPlacement& place)
         at = {at.x + held.x - src.x, at.y + held.y - src.y, held.w, held.h};
         src = {held.x - part.x, held.y - part.y, held.w, held.h};
     }
-    bool plain = exact && place.angle == 0 && place.flip == SDL_FLIP_NONE;
-    if (plain && !entry->bands.empty() && entry->modulation.a == 255) return CopyInBands(*entry, src, at);
+    bool unturned = place.angle == 0 && place.flip == SDL_FLIP_NONE;
+    if (exact && unturned && !entry->bands.empty() && entry->modulation.a == 255)
+        return CopyInBands(*entry, src, at);
+    if (!exact && unturned && IsWholeUv(quad.uv))
+        if (SDL_Texture* resized = _sprites.Resized(*entry, at.w, at.h)) {
+            SDL_RenderCopy(_renderer, resized, nullptr, &at);
+            ++_counts.resizedCopies;
+            return;
+        }
     Copy(entry->texture.get(), &src, at, place, exact);
 }
 
@@ -317,7 +324,7 @@ bool SceneRenderer::DrawVeil(const SDL_Rect& at, Rgba8 colour) {
 // Triangles stretch their picture anyway, so it is rasterised at the sprite's own size.
 SDL_Point SceneRenderer::MeshPictureSize(const DrawMesh& mesh) const {
     float scale = _mapping.Scale(mesh.space);
-    return {int(std::lround(mesh.sprite->width * scale)), int(std::lround(mesh.sprite->height * scale))};
+    return {RoundToInt(mesh.sprite->width * scale), RoundToInt(mesh.sprite->height * scale)};
 }
 
 void SceneRenderer::Draw(const DrawMesh& mesh) {
@@ -347,8 +354,7 @@ void SceneRenderer::Draw(const DrawText& text) {
     TextPlacement place = TextPlacement::Of(text, _mapping, entry->width, entry->height);
     // Unrotated at its own size (not shrunk into its box): a plain copy.
     if (text.rotation == 0 && place.dst.w == float(entry->width) && place.dst.h == float(entry->height)) {
-        SDL_Rect whole{int(std::lround(place.dst.x)), int(std::lround(place.dst.y)), entry->width,
-                       entry->height};
+        SDL_Rect whole{RoundToInt(place.dst.x), RoundToInt(place.dst.y), entry->width, entry->height};
         SDL_RenderCopy(_renderer, entry->texture.get(), nullptr, &whole);
         ++_counts.plainCopies;
         return;

@@ -22,11 +22,12 @@ class SceneRenderer : public TexturePreparer {
   public:
     // What a frame asked of SDL, for telling which paths the draws took.
     struct Counts {
-        int plainCopies = 0;   // SDL_RenderCopy at the raster's own size
-        int scaledCopies = 0;  // SDL_RenderCopy at another size
-        int turnedCopies = 0;  // SDL_RenderCopyEx: rotated or flipped
-        int bandCopies = 0;    // the parts of plain copies drawn band by band
-        int opaqueFills = 0;   // fills without blending
+        int plainCopies = 0;    // SDL_RenderCopy at the raster's own size
+        int scaledCopies = 0;   // SDL_RenderCopy at another size
+        int resizedCopies = 0;  // plain copies of a raster resampled to a size it is often drawn at
+        int turnedCopies = 0;   // SDL_RenderCopyEx: rotated or flipped
+        int bandCopies = 0;     // the parts of plain copies drawn band by band
+        int opaqueFills = 0;    // fills without blending
         int blendedFills = 0;
         int veils = 0;              // large see-through fills drawn as a solid picture
         int skippedUnderCover = 0;  // items hidden by an opaque full-screen item on top

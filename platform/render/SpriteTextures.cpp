@@ -10,6 +10,7 @@
 #include <optional>
 #include <tuple>
 
+#include "QuadPlacement.h"
 #include "content/FileText.h"
 #include "content/ImageSize.h"
 
@@ -148,8 +149,15 @@ int LargerSide(SDL_Renderer* renderer) {
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info;
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
-        _maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return;
+    if (info.max_texture_width > 0) _maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    // A GPU resamples for nothing; the software renderer does it pixel by pixel on every copy.
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+SDL_Texture* SpriteTextures::Resized(Entry& entry, int width, int height) {
+    if (!_software || !entry.texture || !IsWhole(entry.part, entry.width, entry.height)) return nullptr;
+    return entry.scaled.Get(_renderer, entry.texture.get(), width, height, _frame);
 }
 
 SpriteTextures::Rasters& SpriteTextures::Of(const Sprite& sprite) {
@@ -201,11 +209,11 @@ std::pair<int, int> SpriteTextures::Fit(const Sprite& sprite, int width, int hei
     if (sprite.width > 0 && sprite.height > 0) {
         // Whole pixels round both sides: a thin picture's long side may be 2 px off its shape when
         // its short side is a whole pixel off. It is in shape if either side matches the other.
-        int w = int(std::lround(sprite.width * float(height) / sprite.height));
-        int h = int(std::lround(sprite.height * float(width) / sprite.width));
+        int w = RoundToInt(sprite.width * float(height) / sprite.height);
+        int h = RoundToInt(sprite.height * float(width) / sprite.width);
         if (std::abs(w - width) > 1 && std::abs(h - height) > 1) {
             float k = std::max(float(width) / sprite.width, float(height) / sprite.height);
-            return RasterSize(int(std::lround(sprite.width * k)), int(std::lround(sprite.height * k)));
+            return RasterSize(RoundToInt(sprite.width * k), RoundToInt(sprite.height * k));
         }
     }
     return RasterSize(width, height);
@@ -313,6 +321,7 @@ void SpriteTextures::Finish(Entry& entry, TexturePtr texture, bool opaque, const
     entry.modulation = {};
     entry.blend = SDL_BLENDMODE_BLEND;
     entry.build.reset();
+    entry.scaled.Clear();
 }
 
 // A bitmap is made in one go; an SVG gets a build to add bands to. False when the file failed.
@@ -450,6 +459,8 @@ void SpriteTextures::DropWhere(Drop drop) {
 
 void SpriteTextures::EndFrame() {
     DropWhere([&](const Entry& e) { return Expired(e); });
+    for (auto& [path, rasters] : _sprites)
+        for (Entry& e : rasters.entries) e.scaled.DropUnused(_frame);
     ++_frame;
     _madeThisFrame = 0;
 }
@@ -477,9 +488,7 @@ std::pair<int, int> SpriteTextures::RasterSize(int width, int height) const {
     float larger = float(std::max(width, height));
     if (larger <= limit) return {std::max(width, 1), std::max(height, 1)};
     float shrink = limit / larger;
-    auto side = [&](int pixels) {
-        return std::clamp(int(std::lround(float(pixels) * shrink)), 1, int(limit));
-    };
+    auto side = [&](int pixels) { return std::clamp(RoundToInt(float(pixels) * shrink), 1, int(limit)); };
     return {side(width), side(height)};
 }
 

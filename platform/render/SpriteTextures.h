@@ -9,6 +9,7 @@
 
 #include "ColorBytes.h"
 #include "RasterSpans.h"
+#include "ScaledCopies.h"
 #include "SdlHandles.h"
 #include "core/Sprite.h"
 
@@ -66,6 +67,7 @@ class SpriteTextures {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         // For a big picture that is not opaque all over: its empty, see-through and solid parts.
         std::vector<RasterSpans::Band> bands;
+        ScaledCopies scaled;  // software renderer only
     };
 
     explicit SpriteTextures(SDL_Renderer* renderer);
@@ -79,6 +81,9 @@ class SpriteTextures {
     // The exact raster holding the shown part if it exists; never loads.
     const Entry* Find(const Sprite& sprite, int width, int height, Rgba8 tint,
                       const SDL_Rect* shown = nullptr) const;
+    // The entry's whole raster resampled to width x height once that size is asked for often (see
+    // ScaledCopies), with the entry's tint and blending; null when it is to be drawn scaled.
+    SDL_Texture* Resized(Entry& entry, int width, int height);
     // Preparing the next scene, while the screen is covered: StartPreparing, then Prepare for
     // each thing it draws, then FinishPreparing drops every other raster (before the new ones are
     // made, so two scenes never take memory at once) and queues those missing, which PrepareSome
@@ -132,6 +137,7 @@ class SpriteTextures {
 
     SDL_Renderer* _renderer;
     int _maxSide = 4096;
+    bool _software = false;
     int _loads = 0;
     uint32_t _frame = 1;
     int _madeThisFrame = 0;

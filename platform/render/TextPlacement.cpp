@@ -1,5 +1,7 @@
 #include "TextPlacement.h"
 
+#include "QuadPlacement.h"
+
 #include <cmath>
 
 namespace mj {
@@ -8,8 +10,7 @@ TextTextures::Entry* TextPlacement::Texture(TextTextures& texts, const DrawText&
                                             const PixelMapping& mapping) {
     Rgba8 color = ToRgba8(text.color);
     if (color.a == 0) return nullptr;
-    return texts.Get(text.text, int(std::lround(text.fontSize * mapping.Scale(text.space))), color,
-                     text.align);
+    return texts.Get(text.text, RoundToInt(text.fontSize * mapping.Scale(text.space)), color, text.align);
 }
 
 TextPlacement TextPlacement::Of(const DrawText& text, const PixelMapping& mapping, int textureWidth,
