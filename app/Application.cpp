@@ -24,9 +24,18 @@ namespace mj {
 
 namespace {
 
+// Empty, with one warning, when the per-user folder can not be had: the profile must then not land
+// in whatever folder the game was started from.
 std::string DefaultDataDir() {
     char* path = SDL_GetPrefPath("MoonJourney", "MoonJourney");
-    std::string dir = path ? path : ".";
+    if (!path) {
+        std::fprintf(
+            stderr,
+            "moonjourney: no per-user folder for the saved profile (%s); this run's settings are not kept\n",
+            SDL_GetError());
+        return "";
+    }
+    std::string dir = path;
     SDL_free(path);
     return dir;
 }
@@ -88,12 +97,14 @@ int RunApplication(const Options& options) {
     }
     if (!ContentFolderGiven(options)) return 2;
     try {
-        EngineConfig config = ApplicationConfig(options);
+        // Demo and test runs play on a profile of their own, and so does a run with no per-user
+        // folder: neither reads nor writes a profile anywhere else.
+        Options chosen = options;
         std::optional<ScratchProfile> scratch;
-        if (options.dataDir.empty() && (options.headless || options.autoplay || options.checkContent)) {
-            scratch.emplace();
-            config.dataDir = scratch->Dir();
-        }
+        if (options.dataDir.empty() && (options.headless || options.autoplay || options.checkContent))
+            chosen.dataDir = scratch.emplace().Dir();
+        EngineConfig config = ApplicationConfig(chosen);
+        if (config.dataDir.empty()) config.dataDir = scratch.emplace().Dir();
         // The window opens first and shows the title while the content is read.
         std::optional<TitleWindow> window;
         if (!options.headless && !options.checkContent) window = OpenTitleWindow(options, config.assetsDir);

@@ -67,4 +67,19 @@ bool WriteAtomically(const std::string& path, const std::string& tempPath, const
     return true;
 }
 
+bool MakeFolderDurably(const std::filesystem::path& folder, std::error_code& error) {
+    namespace fs = std::filesystem;
+    fs::file_status status = fs::status(folder, error);
+    if (fs::is_directory(status)) return !error;
+    if (fs::exists(status)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !MakeFolderDurably(parent, error)) return false;
+    if (!fs::create_directory(folder, error) && error) return false;
+    SyncFolder(parent.empty() ? "." : parent.string());
+    return true;
+}
+
 }  // namespace mj

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 namespace mj {
 
@@ -12,5 +14,10 @@ namespace mj {
 // throws.
 bool WriteAtomically(const std::string& path, const std::string& tempPath, const std::string& text,
                      const std::function<bool()>& beforeReplace = {});
+
+// Makes folder and its missing parents, syncing each parent that gains one, so that a file saved
+// into a new folder is not lost with the folder on power loss. False, with error telling why, when
+// no folder can be there (a plain file in its place or above it, no permission, no space).
+bool MakeFolderDurably(const std::filesystem::path& folder, std::error_code& error);
 
 }  // namespace mj

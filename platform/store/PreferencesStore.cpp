@@ -86,7 +86,7 @@ PreferencesStore::PreferencesStore(const std::string& directory, const std::stri
     fs::path folder = directory.empty() ? fs::path(".") : fs::path(directory);
     _folder = folder.string();
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    MakeFolderDurably(folder, ignored);
     _path = (folder / fileName).string();
     _tempPath = FreeTempPath(_path);
     // A temp file here is a save that never finished; the real file still holds the last good one.
@@ -128,12 +128,15 @@ bool PreferencesStore::Save() {
     // Invalid UTF-8 in a value is replaced rather than thrown.
     std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
     // The folder may have been missing or read-only at start and be usable now.
-    std::error_code ignored;
-    fs::create_directories(_folder, ignored);
+    std::error_code folderError;
+    if (!MakeFolderDurably(_folder, folderError)) {
+        Report(false, "the folder can not be made: " + folderError.message());
+        return false;
+    }
     ClearLeftover();
     errno = 0;
     bool ok = WriteAtomically(_path, _tempPath, text, [this] { return BeforeReplace(); });
-    Report(ok);
+    Report(ok, errno ? std::strerror(errno) : "interrupted");
 #ifdef __EMSCRIPTEN__
     // The browser keeps the folder in memory; this writes it through to persistent storage.
     if (ok) mj_web_persist_profile();
@@ -142,14 +145,14 @@ bool PreferencesStore::Save() {
 }
 
 // Says so once when saving stops working, and again only after it has worked in between.
-void PreferencesStore::Report(bool saved) {
+void PreferencesStore::Report(bool saved, const std::string& why) {
     if (saved || _failing) {
         _failing = !saved;
         return;
     }
     _failing = true;
     std::fprintf(stderr, "moonjourney: cannot save %s (%s); this run keeps its settings in memory\n",
-                 _path.c_str(), errno ? std::strerror(errno) : "interrupted");
+                 _path.c_str(), why.c_str());
 }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {

@@ -41,7 +41,7 @@ class PreferencesStore {
     void Load();
     bool Save();
     void ClearLeftover();
-    void Report(bool saved);
+    void Report(bool saved, const std::string& why);
 
     std::string _folder;
     std::string _path;
