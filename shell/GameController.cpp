@@ -67,6 +67,10 @@ bool GameController::SwitchScene() {
     return SwitchScene(GameManager::Instance->stateController->NextStop(_step.stop));
 }
 
+TweenHandle GameController::SwitchSceneAfter(float seconds) {
+    return Delay(seconds, [this] { SwitchScene(); });
+}
+
 bool GameController::IsCurrent() const {
     GameManager* gm = GameManager::Instance;
     return gm && gm->stateController && gm->stateController->CurrentController() == this;

@@ -62,6 +62,9 @@ class GameController : public IController {
     bool SwitchScene(JourneyStop stop);
     // The same, to the stop the journey plays after this one.
     bool SwitchScene();
+    // Ends the scene after a pause, as a scene does once the child is done; the call dies with the
+    // visit, so a scene left meanwhile never hears of it.
+    TweenHandle SwitchSceneAfter(float seconds);
     float IdleSeconds() const { return _idleTimer; }
     // This stop's page, as its row names it; a page of another class is a content error.
     template <class Page>

@@ -33,6 +33,7 @@ void StateController::SetState(std::unique_ptr<IState> state) {
     }
     _controller = state->TakeController();
     _state = std::move(state);
+    OnCurrent.Invoke(*_controller);
     _uiManager->FadeOut([this] { OnOpaque(); });
     _uiManager->InputComponentState(_controller->InputComponentState());
 }
@@ -50,6 +51,7 @@ void StateController::OnOpaque() {
     for (auto& old : leaving) {
         old->Dispose();
         if (Trace* t = Platform().trace) t->Emit(TraceRecord("dispose").Add("name", old->Name()));
+        OnDisposed.Invoke(*old);
     }
     leaving.clear();
     if (_controller) _controller->Prepare();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Event.h"
 #include "shell/IController.h"
 #include "shell/IState.h"
 #include "shell/Journey.h"
@@ -35,6 +36,11 @@ class StateController {
     void OnScreenResize();
     IController* CurrentController() const { return _controller.get(); }
     IState* CurrentState() const { return _state.get(); }
+
+    // Raised as a controller becomes current and right after it is disposed, so that a test can
+    // count every instance's life; the game itself listens to neither.
+    Event<const IController&> OnCurrent;
+    Event<const IController&> OnDisposed;
 
   private:
     void OnOpaque();

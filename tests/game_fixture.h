@@ -47,7 +47,7 @@ class GameFixture : public ::testing::Test {
         engine = std::make_unique<Engine>(config);
         engine->GetTrace().Capture(&trace);
         engine->LoadScene();
-        engine->SetGame(std::make_unique<GameAssembly>(engine->Ads(), start));
+        engine->SetGame(std::make_unique<GameAssembly>(ads ? engine->Ads() : nullptr, start));
     }
     // The same with a profile saved as the game itself saves one.
     void Start(int width, int height, const PlayerController& saved,
@@ -125,6 +125,8 @@ class GameFixture : public ::testing::Test {
     TempAssets data;
     // The screen's safe area for the next Start, in pixels from the bottom-left; the whole screen if none.
     std::optional<Rect> safeArea;
+    // False: the next Start builds the game without advertising, so no interstitial holds the clock.
+    bool ads = true;
     std::vector<std::string> trace;
     std::unique_ptr<Engine> engine;
 };
