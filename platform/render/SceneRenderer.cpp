@@ -130,7 +130,13 @@ bool SceneRenderer::Covers(const RenderQueue& queue, const RenderQueue::Item& it
     if (item.kind != RenderQueue::Item::Quad) return false;
     const DrawQuad& quad = queue.quads[item.index];
     Rgba8 tint = ToRgba8(quad.color);
-    if (tint.a != 255) return false;
+    if (tint.a != 255 || quad.rotation != 0) return false;
+    // Most items are asked, so the many far smaller than the output go before any placing: with
+    // its edges rounded, a quad more than a pixel smaller can not reach both sides.
+    float scale = _mapping.Scale(quad.space);
+    if (std::fabs(quad.size.x) * scale + 1 < float(_width) ||
+        std::fabs(quad.size.y) * scale + 1 < float(_height))
+        return false;
     QuadPlacement place = QuadPlacement::Of(quad, _mapping);
     if (place.angle != 0) return false;
     SDL_Rect at = Snapped(place.dst);

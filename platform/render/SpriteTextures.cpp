@@ -161,8 +161,12 @@ SDL_Texture* SpriteTextures::Resized(Entry& entry, int width, int height) {
 }
 
 SpriteTextures::Rasters& SpriteTextures::Of(const Sprite& sprite) {
+    Recent& recent = _recent[(reinterpret_cast<uintptr_t>(&sprite) / alignof(Sprite)) % RECENT_SLOTS];
+    // The address alone could be another sprite's by now, so the path must match too.
+    if (recent.sprite == &sprite && recent.at->first == sprite.path) return recent.at->second;
     auto [it, added] = _sprites.try_emplace(sprite.path);
     if (added) it->second.vector = EndsWithSvg(sprite.path);
+    recent = {&sprite, it};
     return it->second;
 }
 
@@ -450,10 +454,12 @@ void SpriteTextures::DropWhere(Drop drop) {
     for (auto it = _sprites.begin(); it != _sprites.end();) {
         auto& entries = it->second.entries;
         entries.erase(std::remove_if(entries.begin(), entries.end(), drop), entries.end());
-        if (entries.empty() && !it->second.failed)
+        if (entries.empty() && !it->second.failed) {
             it = _sprites.erase(it);
-        else
+            _recent = {};
+        } else {
             ++it;
+        }
     }
 }
 

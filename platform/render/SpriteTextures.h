@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -98,7 +99,10 @@ class SpriteTextures {
     // the scene drew and then stopped drawing (the backdrop of a step that is over): they are most
     // of the memory a scene holds, and the few that come back are made again.
     void EndFrame();
-    void Clear() { _sprites.clear(); }
+    void Clear() {
+        _sprites.clear();
+        _recent = {};
+    }
 
     // How many times a file was loaded or rasterised.
     int LoadCount() const { return _loads; }
@@ -144,6 +148,14 @@ class SpriteTextures {
     // Ordered, so the rasters are made in the same order wherever the content lies, and every run
     // holds for the same frames.
     std::map<std::string, Rasters> _sprites;
+    // The sprites looked up lately, by address: a frame asks for the same ones as the last, and
+    // the map's keys are long paths alike in their first letters. Emptied whenever a key goes.
+    struct Recent {
+        const Sprite* sprite = nullptr;
+        std::map<std::string, Rasters>::iterator at;
+    };
+    static constexpr size_t RECENT_SLOTS = 64;
+    std::array<Recent, RECENT_SLOTS> _recent{};
 };
 
 // Sets the texture's colour and alpha modulation and its blend mode unless it already has them:
