@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a browser.
 #   bash tools/web.sh            builds the site into build-web/site/
-#   bash tools/web.sh serve      serves it on http://127.0.0.1:8080/
+#   bash tools/web.sh serve      serves it on http://127.0.0.1:8080/, its security policy also as a header
 #   bash tools/web.sh test       builds, then plays it in headless Chromium (web/test/play.mjs)
 #   bash tools/web.sh test-only  plays the site built before
 #   bash tools/web.sh fetch      only installs and downloads what the build and the test need
@@ -287,7 +287,7 @@ build() {
 
 serve() {
   echo "web: serving $OUT/site on http://127.0.0.1:8080/"
-  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$OUT/site"
+  exec python3 "$ROOT/web/serve.py" "$OUT/site" 8080
 }
 
 browser_test() {

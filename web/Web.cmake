@@ -15,6 +15,7 @@ set_target_properties(mj_sound_worker PROPERTIES OUTPUT_NAME sound-worker SUFFIX
 target_link_options(mj_sound_worker PRIVATE
   --no-entry
   -sENVIRONMENT=worker
+  -sDYNAMIC_EXECUTION=0
   -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=['_mj_sound_render']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']"
@@ -40,10 +41,11 @@ target_link_options(moonjourney PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
+  # No eval or new Function, so the page's security policy can forbid them.
+  -sDYNAMIC_EXECUTION=0
   -sMINIFY_HTML=0
   "-sEXPORTED_FUNCTIONS=['_main','_mj_web_set_paused','_mj_web_node_position','_mj_web_active_children','_mj_web_set_safe_area','_mj_web_clip_ready']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']"
-  -lidbfs.js
   "SHELL:--js-library ${MJ_WEB_DIR}/library.js"
   "SHELL:--pre-js ${MJ_WEB_DIR}/pre.js"
   "SHELL:--pre-js ${MJ_WEB_DIR}/sounds.js"

@@ -1,20 +1,12 @@
 // What the game asks of the page.
 //
-// mj_web_persist_profile writes the profile folder through to the browser's persistent storage after each save. A save
-// that arrives while one is running is written when that one ends, so the last one always lands.
+// mj_web_persist_profile keeps the profile folder in the browser's storage after each save (web/pre.js).
 // SDL 2.26 calls autoResumeAudioContext and dynCall without declaring them; without these the page
 // dies before the first frame.
 mergeInto(LibraryManager.library, {
   mj_web_persist_profile__deps: ['$FS', '$autoResumeAudioContext', '$dynCall'],
   mj_web_persist_profile: function () {
-    var state = Module.mjPersist || (Module.mjPersist = { running: false, again: false });
-    if (state.running) { state.again = true; return; }
-    state.running = true;
-    FS.syncfs(false, function (err) {
-      state.running = false;
-      if (err) console.warn('moonjourney: the profile could not be stored', err);
-      if (state.again) { state.again = false; _mj_web_persist_profile(); }
-    });
+    mjProfileWrite();
   },
 
   // The loading bar: the game is ready.

@@ -17,8 +17,7 @@
   // The notch and the rounded corners: the page is laid out under them (viewport-fit=cover) and
   // the browser says how far in they reach, in CSS pixels, through env(safe-area-inset-*).
   var insets = document.createElement('div');
-  insets.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
-    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  insets.id = 'insets';  // laid out by page.css
   document.body.appendChild(insets);
   function updateSafeArea() {
     if (!started || !window.Module._mj_web_set_safe_area) return;

@@ -1,6 +1,12 @@
 // The sound worker's side of the page (the pre-js of sound-worker.js): each message is a recipe,
 // {name, recipe, roles} as text; each answer the rendered clip, {name, wav} (a WAV file's bytes), or
 // {name, error}. Messages that come before the synthesiser is ready wait for it.
+// A worker has no page to show what the site's security policy refused it; it says so on the console.
+addEventListener('securitypolicyviolation', function (e) {
+  console.error('moonjourney: security policy violation in the sound worker: ' + e.effectiveDirective + ' blocked ' +
+    (e.blockedURI || 'inline'));
+});
+
 var mjWaiting = [];
 var mjReady = false;
 

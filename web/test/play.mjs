@@ -3,7 +3,9 @@
 // when upright; then, on a fresh visit, a child's whole journey from the menu through the hangar,
 // the school, the gym, the dressing room, the command post, the cosmodrome and the space flight
 // to the Moon, where the flag is planted and the game goes home to the menu with the next colours,
-// which are still there after a reload.
+// which are still there after a reload. Then: the site's Content Security Policy holds (as our server
+// and as a static host serve it) and no page breaches it; the game plays on with its storage refused
+// or full; and no request leaves the site or tells who the child is.
 // Usage: node web/test/play.mjs SITE_DIR OUT_DIR [NATIVE_DIR]   (playwright-core on NODE_PATH)
 // With the native game's screenshots of the same moments (NATIVE_DIR/WxH/NAME.png) the browser's
 // are compared with them; its frame statistics (NATIVE_DIR/WxH/frames.jsonl) are reported beside
@@ -23,19 +25,24 @@ const SHOT_TOLERANCE = 12;
 fs.mkdirSync(out, { recursive: true });
 
 // Trace lines from the page's console, with waits on them; the sounds asked for before their clip
-// had come are kept apart in `silent` too (a clear leaves them).
+// had come are kept apart in `silent` too, and the advertisements' lines in `ads`, and the page's
+// warnings about the profile's keeping in `profileWarnings` (a clear leaves them).
 class Trace {
   constructor(page) {
     this.lines = [];
     this.silent = [];
+    this.ads = [];
+    this.profileWarnings = [];
     this.waiters = [];
     page.on('console', (msg) => {
       const text = msg.text();
+      if (msg.type() === 'warning' && /^moonjourney: .*profile/.test(text)) this.profileWarnings.push(text);
       if (!text.startsWith('{"t"')) { if (msg.type() === 'error') console.log('  page:', text); return; }
       const record = JSON.parse(text);
       record.at = Date.now();
       this.lines.push(record);
       if (record.silent) this.silent.push(record);
+      if (record.ev === 'ad') this.ads.push(record);
       this.waiters = this.waiters.filter((w) => !(w.match(record) && (w.resolve(record), true)));
     });
   }
@@ -239,21 +246,74 @@ async function screenshot(page, device, moment) {
 }
 
 // Every request the game's pages make, and those that leave the site: a children's game asks
-// nothing of anyone else.
-const requests = { total: 0, foreign: [] };
+// nothing of anyone else. Nor does a request say who the child is: no cookie or other identifying
+// header, no body, no query but the page's own options, and no cookie is ever set.
+const requests = { total: 0, foreign: [], telling: [], log: [], checks: [] };
+const PAGE_OPTIONS = ['trace', 'start', 'seed', 'storage'];
+const TELLING_HEADERS = /^(cookie|authorization|x-.*)$/i;
+
+async function tellingParts(request) {
+  const url = new URL(request.url());
+  const found = Object.keys(await request.allHeaders()).filter((name) => TELLING_HEADERS.test(name))
+    .map((name) => 'header ' + name);
+  if (request.postDataBuffer()) found.push('a body');
+  const options = url.pathname === '/' ? PAGE_OPTIONS : [];
+  for (const key of url.searchParams.keys()) if (!options.includes(key)) found.push('query ' + key);
+  return found;
+}
+
 function watchRequests(context, base) {
   context.on('request', (request) => {
     const url = request.url();
     requests.total++;
+    requests.log.push({ at: Date.now(), url });
     if (!url.startsWith(base + '/') && !url.startsWith('data:') && !url.startsWith('blob:')) requests.foreign.push(url);
+    requests.checks.push(tellingParts(request).then((found) => {
+      if (found.length) requests.telling.push(url + ': ' + found.join(', '));
+    }, () => {}));
+  });
+  context.on('response', (response) => {
+    requests.checks.push(response.allHeaders().then((headers) => {
+      if (headers['set-cookie']) requests.telling.push(response.url() + ': sets a cookie');
+    }, () => {}));
   });
 }
 
-// A fresh visit (empty storage) on the device, up to the menu.
-async function openGame(browser, base, device) {
+// Nothing kept in the browser could name the child to anyone: no cookie, nothing in the web storage
+// (the profile lives in IndexedDB and is read only by the game).
+async function keepsNoIdentifier(context, page, what) {
+  const kept = await page.evaluate(() => ({ cookie: document.cookie, local: localStorage.length, session: sessionStorage.length }));
+  const cookies = await context.cookies();
+  if (kept.cookie || kept.local || kept.session || cookies.length)
+    throw new Error(what + ': the browser keeps ' + JSON.stringify({ ...kept, cookies: cookies.map((c) => c.name) }));
+}
+
+// Every breach of the site's Content Security Policy in a context: the pages' own violation events,
+// the browser's console lines about the policy, and what the sound workers report on their console
+// (the context's console has theirs too).
+const policyBreaches = [];
+const POLICY_LINE = /Content Security Policy|security policy violation/i;
+async function watchPolicy(context, breaches = policyBreaches) {
+  await context.addInitScript(() => {
+    addEventListener('securitypolicyviolation', (e) => console.error('security policy violation: ' +
+      e.effectiveDirective + ' blocked ' + (e.blockedURI || 'inline') + ' at ' + e.sourceFile + ':' + e.lineNumber));
+  });
+  const note = (msg) => { if (msg.type() === 'error' && POLICY_LINE.test(msg.text())) breaches.push(msg.text()); };
+  context.on('console', note);
+}
+
+// A fresh context (empty storage) for the device, its requests and the policy watched.
+async function deviceContext(browser, base, device) {
   const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.scale,
     isMobile: device.mobile, hasTouch: true });
   watchRequests(context, base);
+  await watchPolicy(context);
+  return context;
+}
+
+// A fresh visit on the device, up to the menu.
+async function openGame(browser, base, device) {
+  const context = await deviceContext(browser, base, device);
   const page = await context.newPage();
   const trace = new Trace(page);
   const start = Date.now();
@@ -325,6 +385,7 @@ async function playDevice(browser, base, device) {
   const turnShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
   await screenshot(page, device, 'portrait');
   if (!turnShown) throw new Error(device.name + ': no turn-the-device picture in portrait');
+  await keepsNoIdentifier(context, page, device.name);
   await context.close();
   return report;
 }
@@ -570,7 +631,7 @@ async function plantFlag(page, trace, device) {
   return { victory: victory.name, saved: JSON.parse(saved.value) };
 }
 
-// The profile as the browser keeps it: the game's folder /profile is Emscripten's IDBFS, an
+// The profile as the browser keeps it: the game's folder /profile is kept (web/pre.js) in an
 // IndexedDB database named after the folder holding each file under its path; null when absent.
 async function storedProfile(page) {
   const text = await page.evaluate(() => new Promise((resolve, reject) => {
@@ -593,6 +654,18 @@ async function storedProfile(page) {
 }
 
 const sameRecord = (a, b) => JSON.stringify(Object.entries(a).sort()) === JSON.stringify(Object.entries(b).sort());
+
+// The advertisements of a visit: each shown from its request to its close, with the requests the
+// page made meanwhile (each one also checked with all the others for what it tells).
+function adFlow(trace) {
+  const shown = trace.ads.filter((r) => r.action === 'show');
+  const during = requests.log.filter((r) => shown.some((show) => {
+    const closed = trace.ads.find((c) => c.kind === show.kind && c.action === 'closed' && c.at >= show.at);
+    return r.at >= show.at && r.at <= (closed ? closed.at : Date.now());
+  }));
+  return { requested: trace.ads.filter((r) => r.action === 'request').length, shown: shown.length,
+    requestsWhileShown: during.map((r) => r.url) };
+}
 
 async function playJourney(browser, base, device) {
   const { context, page, trace } = await openGame(browser, base, device);
@@ -686,6 +759,8 @@ async function playJourney(browser, base, device) {
     throw new Error(device.name + ': the journey asked for sounds not in: ' + trace.silent.map((r) => r.name || r.ev).join(', '));
   report.planet = { victory: landing.victory, moonColor: [setOut.moonColor, next.moonColor],
     playerColor: [setOut.playerColor, next.playerColor] };
+  report.ads = adFlow(trace);
+  await keepsNoIdentifier(context, page, device.name + ' journey');
 
   // Kept by the browser: written through to its storage, and the game started again takes it up,
   // as its next save shows (the music switch saves the whole profile).
@@ -730,6 +805,145 @@ function frameComparison(device, report) {
   return [row('menu', report.menuFrames, native.MainMenuState), row('hangar', report.hangarFrames, native.EngineeringState)];
 }
 
+// What a private window or a full disk does to IndexedDB, chosen by the page's address
+// (?storage=NAME), so that one context, its sounds kept, tries each. Runs in the page before it.
+function troubledStorage() {
+  const mode = new URLSearchParams(location.search).get('storage');
+  const error = (name) => new DOMException('storage trouble from the test', name);
+  if (mode === 'open-throws') {
+    IDBFactory.prototype.open = () => { throw error('SecurityError'); };
+  } else if (mode === 'open-fails') {
+    IDBFactory.prototype.open = () => {
+      const request = { error: error('InvalidStateError'), result: undefined };
+      setTimeout(() => request.onerror && request.onerror({ target: request, preventDefault() {} }));
+      return request;
+    };
+  } else if (mode === 'put-throws') {
+    IDBObjectStore.prototype.put = () => { throw error('QuotaExceededError'); };
+  } else if (mode === 'commit-aborts') {
+    // Every write is taken, then the transaction ends as a full disk ends it.
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      const transaction = this.transaction;
+      Object.defineProperty(transaction, 'error', { value: error('QuotaExceededError') });
+      transaction.abort();
+      return request;
+    };
+  }
+}
+
+// Each trouble, the warning it should bring, and whether the kept profile was read despite it.
+const STORAGE_TROUBLES = [
+  { name: 'open-throws', reason: 'SecurityError', read: false },
+  { name: 'open-fails', reason: 'InvalidStateError', read: false },
+  { name: 'put-throws', reason: 'QuotaExceededError', read: true },
+  { name: 'commit-aborts', reason: 'QuotaExceededError', read: true },
+];
+
+// The game's saves in a visit: the music switch twice, then Play; the saved records.
+async function switchMusicTwiceAndPlay(page, trace) {
+  await trace.wait('page MainPage', (r) => r.ev === 'page' && r.name === 'MainPage', 60);
+  await pause(1);
+  const saves = [];
+  for (let i = 0; i < 2; i++) {
+    trace.clear();
+    await tapNode(page, 'UI/MainPage/SaveArea/MusicButton');
+    saves.push(JSON.parse((await trace.wait('a save', (r) => r.ev === 'save')).value));
+  }
+  await tapNode(page, 'UI/MainPage/SaveArea/PlayButton');
+  await trace.state('EngineeringState');
+  return saves;
+}
+
+async function visit(page, trace, query) {
+  trace.clear();
+  trace.profileWarnings = [];
+  await page.goto(base + '/?trace' + query);
+  await trace.state('MainMenuState');
+}
+
+// Storage refused or full: the game starts and plays on, says so once on the console, and what the
+// browser kept before is there again on the next visit.
+async function playWithTroubledStorage(browser, device) {
+  const context = await deviceContext(browser, base, device);
+  await context.addInitScript(troubledStorage);
+  const page = await context.newPage();
+  const trace = new Trace(page);
+  await visit(page, trace, '');
+  await soundsIn(page, 'the first visit');
+  const kept = (await switchMusicTwiceAndPlay(page, trace))[1];
+  await poll('the profile kept', async () => sameRecord((await storedProfile(page)) || {}, kept), 10);
+  const report = {};
+  for (const trouble of STORAGE_TROUBLES) {
+    await visit(page, trace, '&storage=' + trouble.name);
+    const [first, second] = await switchMusicTwiceAndPlay(page, trace);
+    const what = trouble.name + ': ';
+    if (trouble.read && !sameRecord(first, { ...kept, isMusicEnabled: !kept.isMusicEnabled }))
+      throw new Error(what + 'the kept profile was not read, the game saved ' + JSON.stringify(first));
+    if (second.isMusicEnabled === first.isMusicEnabled) throw new Error(what + 'the second switch saved no change');
+    const warnings = trace.profileWarnings;
+    if (warnings.length !== 1 || !warnings[0].includes(trouble.reason))
+      throw new Error(what + 'wanted one warning naming ' + trouble.reason + ', got ' + JSON.stringify(warnings));
+    report[trouble.name] = warnings[0];
+  }
+  await visit(page, trace, '');
+  const stored = await storedProfile(page);
+  if (!stored || !sameRecord(stored, kept)) throw new Error('the kept profile changed: ' + JSON.stringify(stored));
+  const [after] = await switchMusicTwiceAndPlay(page, trace);
+  if (!sameRecord(after, { ...kept, isMusicEnabled: !kept.isMusicEnabled }))
+    throw new Error('the kept profile was not read again: the game saved ' + JSON.stringify(after));
+  if (trace.profileWarnings.length) throw new Error('warnings with good storage: ' + trace.profileWarnings.join('; '));
+  await context.close();
+  return report;
+}
+
+// The policy holds as the site is served by our server (header and meta tag) and by a static host
+// (the meta tag alone): a script put into the page does not run, eval is refused, and both are
+// reported as violations, which are the only ones.
+const POLICY_SERVINGS = [{ name: 'header and meta tag', header: true }, { name: 'meta tag alone', header: false }];
+const PROBE_BREACH = /inline script|blocked inline|evaluate a string|blocked eval/;
+
+async function policyHolds(browser, serving) {
+  const context = await browser.newContext();
+  const breaches = [];
+  await watchPolicy(context, breaches);
+  // The page is enough; the game need not start.
+  await context.route('**/moonjourney.js', (route) => route.abort());
+  if (!serving.header) {
+    await context.route(base + '/', async (route) => {
+      const response = await route.fetch();
+      const headers = response.headers();
+      delete headers['content-security-policy'];
+      await route.fulfill({ response, headers });
+    });
+  }
+  // A script of the site's own that tries eval: what DevTools evaluates is let through.
+  await context.route(base + '/probe.js', (route) => route.fulfill({ contentType: 'text/javascript',
+    body: "try { window.mjEvaluated = (0, eval)('true'); } catch (e) { window.mjEvaluated = false; }" }));
+  const page = await context.newPage();
+  const response = await page.goto(base + '/');
+  const header = (await response.allHeaders())['content-security-policy'] || '';
+  if (serving.header !== header.includes("frame-ancestors 'none'"))
+    throw new Error(serving.name + ': the page came with the header ' + JSON.stringify(header));
+  const ran = await page.evaluate(() => new Promise((resolve) => {
+    const inline = document.createElement('script');
+    inline.textContent = 'window.mjInlineRan = true';
+    document.body.appendChild(inline);
+    const probe = document.createElement('script');
+    probe.src = 'probe.js';
+    probe.onload = () => resolve({ inline: !!window.mjInlineRan, evaluated: window.mjEvaluated });
+    document.body.appendChild(probe);
+  }));
+  if (ran.inline || ran.evaluated !== false) throw new Error(serving.name + ': the policy let run ' + JSON.stringify(ran));
+  await poll(serving.name + ': both refusals reported', () =>
+    /blocked inline/.test(breaches.join('\n')) && /blocked eval/.test(breaches.join('\n')), 5);
+  const others = breaches.filter((b) => !PROBE_BREACH.test(b));
+  if (others.length) throw new Error(serving.name + ': other violations: ' + others.join('; '));
+  await context.close();
+  return { violations: breaches.length };
+}
+
 const DEVICES = [
   { name: 'phone', viewport: { width: 844, height: 390 }, scale: 2, mobile: true },
   { name: 'phone-hd', viewport: { width: 1280, height: 720 }, scale: 1, mobile: true },
@@ -745,9 +959,10 @@ const journeyDevices = (process.env.MJ_JOURNEY_DEVICES || DEVICES.map((d) => d.n
 const frameRows = [];
 let passed = 0, failed = 0;
 async function run(name, play) {
+  const start = Date.now();
   try {
     const report = await play();
-    console.log('ok', name, JSON.stringify(report));
+    console.log('ok', name, '(' + ((Date.now() - start) / 1000).toFixed(1) + ' s)', JSON.stringify(report));
     passed++;
     return report;
   } catch (e) {
@@ -779,9 +994,20 @@ for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
     return report;
   });
 }
+for (const serving of POLICY_SERVINGS) await run('the security policy holds, ' + serving.name, () => policyHolds(browser, serving));
+await run('storage refused or full', () => playWithTroubledStorage(browser, DEVICES[0]));
 await run('no request leaves the site', async () => {
   if (requests.foreign.length) throw new Error('requests to elsewhere: ' + requests.foreign.slice(0, 5).join(', '));
   return { requests: requests.total };
+});
+await run('no request tells who the child is', async () => {
+  await Promise.all(requests.checks);
+  if (requests.telling.length) throw new Error('requests that tell: ' + requests.telling.slice(0, 5).join('; '));
+  return { requests: requests.total };
+});
+await run('no security policy violation', async () => {
+  if (policyBreaches.length) throw new Error(policyBreaches.length + ' violations: ' + policyBreaches.slice(0, 5).join('; '));
+  return {};
 });
 await browser.close();
 server.close();
