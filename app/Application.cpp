@@ -13,6 +13,7 @@
 #include "ScratchProfile.h"
 #include "TitleWindow.h"
 #include "WindowRunner.h"
+#include "WindowSizeMemory.h"
 #include "content/LoadContext.h"
 #include "game/GameAssembly.h"
 #include "game/GameContentCheck.h"
@@ -58,6 +59,16 @@ int Run(Engine& engine, const Options& options, JourneyStop start, std::optional
     return status;
 }
 
+// The window opens at the size the player left it, unless the command line names one.
+Options WindowOptions(Options options, PreferencesStore& prefs) {
+    if (options.sizeGiven) return options;
+    if (auto size = WindowSizeMemory(prefs).Remembered()) {
+        options.width = size->width;
+        options.height = size->height;
+    }
+    return options;
+}
+
 // Content given on the command line must be a content folder, named as such when it is not.
 bool ContentFolderGiven(const Options& options) {
     if (options.assetsDir.empty()) return true;
@@ -85,6 +96,7 @@ EngineConfig ApplicationConfig(const Options& o) {
     c.height = o.height;
     c.safeArea = o.safeArea;
     c.tracePath = o.trace;
+    c.ads = o.ads;
     return c;
 }
 
@@ -105,10 +117,11 @@ int RunApplication(const Options& options) {
             chosen.dataDir = scratch.emplace().Dir();
         EngineConfig config = ApplicationConfig(chosen);
         if (config.dataDir.empty()) config.dataDir = scratch.emplace().Dir();
-        // The window opens first and shows the title while the content is read.
-        std::optional<TitleWindow> window;
-        if (!options.headless && !options.checkContent) window = OpenTitleWindow(options, config.assetsDir);
+        // The window opens before the content is read and shows the title meanwhile.
         Engine engine(config);
+        std::optional<TitleWindow> window;
+        if (!options.headless && !options.checkContent)
+            window = OpenTitleWindow(WindowOptions(options, engine.Prefs()), config.assetsDir);
         engine.LoadScene();
         if (options.checkContent) return CheckContent(engine);
         return Run(engine, options, start->stop, std::move(window));

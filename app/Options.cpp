@@ -99,6 +99,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.frameStats = value();
         else if (a == "--render-every-frame")
             o.renderEveryFrame = true;
+        else if (a == "--no-ads")
+            o.ads = false;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
         else
             Fail("unknown option \"" + a + "\"");
     }
@@ -107,7 +111,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string OptionsHelp() {
     return "Moon Journey - a journey to the Moon for young children.\n"
-           "Run without options to play. For tests and tools:\n"
+           "Run without options to play.\n"
+           "  --fullscreen         cover the whole display (F11 switches between it and a window,\n"
+           "                       Escape leaves it)\n"
+           "For tests and tools:\n"
            "  --headless           no window or audio device; fixed 1/30 s steps, as fast as possible\n"
            "  --size WxH           screen size in pixels (default 1280x720)\n"
            "  --safe-area X,Y,W,H  safe-area rectangle in pixels, origin bottom-left\n"
@@ -130,6 +137,7 @@ std::string OptionsHelp() {
            "  --frame-stats FILE   headless: a JSON line per scene visit with its frame count and the CPU\n"
            "                       time of logic and drawing (p50, p95, max in ms)\n"
            "  --render-every-frame headless: draw every frame, not only those with a screenshot\n"
+           "  --no-ads             play as the ad-free game does: no advertisement is requested or shown\n"
            "  --help               this text\n";
 }
 

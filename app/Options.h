@@ -29,6 +29,10 @@ struct Options {
     bool checkContent = false;
     std::string frameStats;  // JSON lines of frame times per scene visit
     bool renderEveryFrame = false;
+    // Advertising through the local provider; --no-ads, or a build made with MJ_ADS=OFF, has none.
+    bool ads = true;
+    // The window covers the display it opens on (the desktop entry asks for it); F11 toggles.
+    bool fullscreen = false;
 };
 
 class OptionsError : public std::runtime_error {

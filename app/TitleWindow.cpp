@@ -47,7 +47,8 @@ TitleWindow OpenTitleWindow(const Options& options, const std::string& assetsDir
     SurfacePtr raster;
     {
         RasterMeanwhile meanwhile(picture, size);
-        opened.window = std::make_unique<SdlWindow>("Moon Journey", options.width, options.height);
+        opened.window =
+            std::make_unique<SdlWindow>("Moon Journey", options.width, options.height, options.fullscreen);
         raster = meanwhile.Take();
     }
     opened.title =

@@ -10,6 +10,7 @@
 #include "OutputFiles.h"
 #include "StartCover.h"
 #include "TitleScreen.h"
+#include "WindowControls.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "backend/sdl/SdlWindow.h"
 #include "render/SceneRenderer.h"
@@ -18,7 +19,17 @@ namespace mj {
 
 namespace {
 constexpr float MAX_FRAME = 0.1f;  // after a stall the game slows down rather than jumps
-}
+// A size is kept once the player has stopped dragging the window's edge for this long.
+constexpr uint64_t SIZE_SETTLED_MS = 1000;
+
+// The browser's page decides the canvas's size; only the desktop keeps one.
+constexpr bool KEEPS_WINDOW_SIZE =
+#ifdef __EMSCRIPTEN__
+    false;
+#else
+    true;
+#endif
+}  // namespace
 
 WindowRunner::WindowRunner(Engine& engine, const Options& options)
     : WindowRunner(engine, options, OpenTitleWindow(options, engine.Config().assetsDir)) {}
@@ -37,6 +48,7 @@ WindowRunner::WindowRunner(Engine& engine, const Options& options, TitleWindow o
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
     if (options.autoplay) _bot = std::make_unique<AutoplayBot>(engine, options.seed);
+    if (KEEPS_WINDOW_SIZE) _sizeMemory.emplace(engine.Prefs());
     _lastTicks = SDL_GetTicks64();
 }
 
@@ -78,6 +90,25 @@ bool WindowRunner::ShowTitleInCover() {
     return _title != nullptr;
 }
 
+void WindowRunner::Handle(WindowInput input) {
+    WindowAction action = DecideWindowAction(input, _window->IsFullscreen());
+    if (action.fullscreen) _window->SetFullscreen(*action.fullscreen);
+    if (action.quit) _quit = true;
+}
+
+// Only a window's own size is kept: full screen is the display's.
+void WindowRunner::RememberSize(bool now) {
+    if (!_sizeMemory || _window->IsFullscreen()) return;
+    WindowSize size;
+    _window->WindowSize(size.width, size.height);
+    uint64_t ticks = SDL_GetTicks64();
+    if (!(size == _sizeSeen)) {
+        _sizeSeen = size;
+        _sizeSeenTicks = ticks;
+    }
+    if (now || ticks - _sizeSeenTicks >= SIZE_SETTLED_MS) _sizeMemory->Remember(size);
+}
+
 float WindowRunner::MeasureFrame() {
     uint64_t now = SDL_GetTicks64();
     float dt = float(now - _lastTicks) / 1000.0f;
@@ -89,7 +120,8 @@ bool WindowRunner::Frame() {
     SdlWindow::Events events;
     _window->Poll(events);
     for (const auto& p : events.pointers) _engine.QueuePointer(p);
-    if (events.quit) return false;
+    for (WindowInput input : events.inputs) Handle(input);
+    if (_quit) return false;
     if (events.paused && !_paused) {
         _paused = true;
         _audio->SetPaused(true);
@@ -100,6 +132,7 @@ bool WindowRunner::Frame() {
         _lastTicks = SDL_GetTicks64();  // the time away does not count
     }
     if (_paused) return true;
+    RememberSize(false);
     _engine.Resize(_window->OutputWidth(), _window->OutputHeight());
     _renderer->SetOutputSize(_window->OutputWidth(), _window->OutputHeight());
     float dt = MeasureFrame();
@@ -136,6 +169,7 @@ int WindowRunner::Run() {
         uint64_t spent = SDL_GetTicks64() - start;
         if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
     }
+    RememberSize(true);
     _engine.GetTrace().Emit(TraceRecord("quit"));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "StartupTimes.h"
 #include "TitleWindow.h"
+#include "WindowSizeMemory.h"
 #include "bot/AutoplayBot.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
@@ -18,7 +19,8 @@ class TitleScreen;
 
 // Runs the game in a real window at 30 frames per second with the sound card; pauses while the
 // window has no focus or the app is in the background. A script may drive it too. Until the
-// start-up's fade cover first clears, the cover shows the window's title picture.
+// start-up's fade cover first clears, the cover shows the window's title picture. F11 switches
+// between full screen and a window; on the desktop the window's size is kept for the next run.
 class WindowRunner : public ScriptHost {
   public:
     // Takes over a window opened before the content was read.
@@ -47,6 +49,8 @@ class WindowRunner : public ScriptHost {
 
   private:
     float MeasureFrame();
+    void Handle(WindowInput input);
+    void RememberSize(bool now);
     bool ShowTitleInCover();
     void SaveShots();
 
@@ -62,6 +66,9 @@ class WindowRunner : public ScriptHost {
     RenderQueue _queue;
     std::vector<std::string> _shots;
     uint64_t _lastTicks = 0;
+    std::optional<WindowSizeMemory> _sizeMemory;
+    WindowSize _sizeSeen;
+    uint64_t _sizeSeenTicks = 0;
     bool _paused = false;
     bool _quit = false;
 };

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     mj::Options options;
     try {
         options = mj::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        // MJ_ADS=OFF builds the ad-free game: no option brings the advertising back.
+        options.ads = options.ads && MJ_ADS;
     } catch (const mj::OptionsError& e) {
         std::fprintf(stderr, "moonjourney: %s\n", e.what());
         return 2;

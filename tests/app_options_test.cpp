@@ -43,7 +43,7 @@ TEST(Options, RejectsBadValuesClearly) {
         {{"--size", "16384x16384"}, "must not hold more pixels than an 8K screen"},
         {{"--size", "2000x499"}, "must be no more than 4 times"},
         {{"--safe-area", "0,0,0,10"}, "width and height must be positive"},
-        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--full-screen"}, "unknown option \"--full-screen\""},
     };
     for (auto& c : cases) {
         try {
@@ -59,7 +59,7 @@ TEST(Options, HelpListsEveryFlag) {
     std::string help = OptionsHelp();
     for (const char* flag :
          {"--headless", "--size", "--safe-area", "--seed", "--data-dir", "--script", "--autoplay", "--trace",
-          "--screenshot-dir", "--max-seconds", "--audio-out", "--help"})
+          "--screenshot-dir", "--max-seconds", "--audio-out", "--fullscreen", "--no-ads", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
@@ -68,4 +68,13 @@ TEST(Options, ReadsTheFrameStatisticsFlags) {
     EXPECT_EQ(o.frameStats, "stats.jsonl");
     EXPECT_TRUE(o.renderEveryFrame);
     EXPECT_FALSE(ParseOptions({}).renderEveryFrame);
+}
+
+TEST(Options, ReadsTheFullScreenAndAdvertisingFlags) {
+    Options o = ParseOptions({"--fullscreen", "--no-ads"});
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_FALSE(o.ads);
+    Options plain = ParseOptions({});
+    EXPECT_FALSE(plain.fullscreen) << "a plain start opens a window";
+    EXPECT_TRUE(plain.ads) << "the development build keeps its advertising";
 }

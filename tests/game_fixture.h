@@ -44,10 +44,11 @@ class GameFixture : public ::testing::Test {
         config.width = width;
         config.height = height;
         config.safeArea = safeArea;
+        config.ads = ads;
         engine = std::make_unique<Engine>(config);
         engine->GetTrace().Capture(&trace);
         engine->LoadScene();
-        engine->SetGame(std::make_unique<GameAssembly>(ads ? engine->Ads() : nullptr, start));
+        engine->SetGame(std::make_unique<GameAssembly>(engine->Ads(), start));
     }
     // The same with a profile saved as the game itself saves one.
     void Start(int width, int height, const PlayerController& saved,
@@ -125,7 +126,8 @@ class GameFixture : public ::testing::Test {
     TempAssets data;
     // The screen's safe area for the next Start, in pixels from the bottom-left; the whole screen if none.
     std::optional<Rect> safeArea;
-    // False: the next Start builds the game without advertising, so no interstitial holds the clock.
+    // The next Start's advertising: the local provider, or the ad-free game's service (whose
+    // interstitial is never there, so none holds the clock).
     bool ads = true;
     std::vector<std::string> trace;
     std::unique_ptr<Engine> engine;

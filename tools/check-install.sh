@@ -9,7 +9,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
-game=$scratch/moved/bin/moonjourney
+game=$scratch/moved/games/moonjourney
 for path in "$@"; do
   if grep -aqF "$path" "$game"; then
     echo "the installed game holds the path $path"

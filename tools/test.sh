@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Every test. Installs what is missing, builds ./build and runs its tests through CTest; builds
+# Every test. Installs what is missing, builds ./build and runs its tests through CTest, then makes
+# the Debian package (the ad-free game) from it and checks it (tools/package.sh); builds
 # ./build-asan with the address and undefined-behaviour sanitizers and runs every test there and
 # ten game minutes of autoplay (tools/sanitize.sh); then builds the site and plays it by touch in
-# headless Chromium (tools/web.sh, with ./build's synthesiser and native game as its host tools).
+# headless Chromium (tools/web.sh, with ./build's synthesiser and native game as its host tools),
+# the ad-free site through the whole journey and the one with advertising on its menu.
 # On two processors no two builds run at once: what the site needs from the network is fetched
 # while ./build compiles, and the sanitized autoplay (one processor) runs beside the site's build.
 # Each phase is timed; the first that fails stops the run and is named.
@@ -75,6 +77,7 @@ else
 fi
 phase "native build" bash tools/build.sh
 phase "native tests" ctest --test-dir build --output-on-failure -j"$(nproc)"
+phase "package" bash tools/package.sh
 phase "clang-tidy" bash tools/tidy.sh
 phase "sanitized build and tests" bash tools/sanitize.sh tests
 [ -z "${fetch:-}" ] || phase "site downloads (fetched beside)" finish_background "$fetch" "$logs/web-fetch.log"
@@ -86,5 +89,9 @@ cat "$logs/sanitized-autoplay.log"
 # The journey through the scenes on the phone only, the largest picture, to keep the run short.
 phase "browser test" env MJ_HOST_BUILD=build MJ_JOURNEY_DEVICES="${MJ_JOURNEY_DEVICES:-phone}" \
   bash tools/web.sh test-only
+# The site with the stand-in advertising differs only in the game's main(): built again beside, and
+# played only on its menu.
+phase "site build with advertising" env MJ_HOST_BUILD=build bash tools/web.sh build --with-ads
+phase "browser test with advertising" env MJ_HOST_BUILD=build bash tools/web.sh test-only --with-ads
 echo "=== test: all passed; the browser's screenshots are in build-web/browser-test/"
 summary

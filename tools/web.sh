@@ -7,6 +7,8 @@
 #   bash tools/web.sh fetch      only installs and downloads what the build and the test need
 #   bash tools/web.sh startup [OLD_SITE]  times the start of the site built before (first visit,
 #                                repeat visit, repeat visit on a CPU slowed 4x), beside OLD_SITE's
+# The site is the ad-free game; --with-ads after any of these builds or tests the site with the local
+# stand-in advertising instead, in build-web/site-ads/ (its test only plays the menu's advertising).
 # MJ_WEB_OUT=DIR builds and tests in DIR instead of build-web; MJ_JOBS=N builds with N jobs.
 # SDL2, SDL2_image, freetype and SDL2_ttf are built for WebAssembly from Debian's source packages
 # into build-web/prefix, and kept outside the clone for the next one, in
@@ -27,6 +29,12 @@ HOST=${MJ_HOST_BUILD:-$OUT/host}
 [[ $HOST = /* ]] || HOST=$ROOT/$HOST
 CACHE=${MJ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/moonjourney/web-libs}
 [[ $CACHE = /* ]] || CACHE=$ROOT/$CACHE
+ADS=OFF
+SITE=$OUT/site
+if [ "${2:-}" = "--with-ads" ]; then
+  ADS=ON
+  SITE=$OUT/site-ads
+fi
 # Emscripten's own tools need Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
@@ -230,22 +238,25 @@ run_native() {
 # test times.
 native_shots() {
   build_host moonjourney
-  local size timed=$OUT/native-timed.script
-  sed '/^screenshot hangar/q' "$ROOT/web/test/native.script" >"$timed"
+  local size timed=$OUT/native-timed.script script=$OUT/native-adfree.script
+  # Like the site, the native game plays ad-free: no advertisement comes to be closed.
+  grep -v '@AdsOverlay/' "$ROOT/web/test/native.script" >"$script"
+  sed '/^screenshot hangar/q' "$script" >"$timed"
   for size in 1688x780 1280x720 1024x768; do
     rm -rf "$OUT/native-shots/$size"
-    run_native "$size" --script "$ROOT/web/test/native.script" --screenshot-dir "$OUT/native-shots/$size"
-    run_native "$size" --script "$timed" --render-every-frame --frame-stats "$OUT/native-shots/$size/frames.jsonl"
+    run_native "$size" --no-ads --script "$script" --screenshot-dir "$OUT/native-shots/$size"
+    run_native "$size" --no-ads --script "$timed" --render-every-frame \
+      --frame-stats "$OUT/native-shots/$size/frames.jsonl"
   done
 }
 
 build_game() {
   cross_cmake -S "$ROOT" -B "$OUT/game" -DMJ_WERROR=ON -DMJ_BUILD_TESTS=OFF -DMJ_BUILD_BENCH=OFF \
-    -DMJ_HOST_SFXSYNTH="$HOST/sfxsynth" -DMJ_SITE_DIR="$OUT/site" \
+    -DMJ_HOST_SFXSYNTH="$HOST/sfxsynth" -DMJ_SITE_DIR="$SITE" -DMJ_ADS="$ADS" \
     -DMJ_FONT_FILE=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf -DMJ_FONT_LICENSE=MJ_FONT_LICENSE-NOTFOUND \
     >/dev/null
   # The content is packed at link time; linking again picks up edited content.
-  rm -f "$OUT/site/moonjourney.js"
+  rm -f "$SITE/moonjourney.js"
   cmake --build "$OUT/game" --target moonjourney -j"$JOBS"
 }
 
@@ -282,18 +293,22 @@ build() {
   web_libraries
   build_host sfxsynth
   build_game
-  echo "web: site in $OUT/site"
+  echo "web: site in $SITE"
 }
 
 serve() {
-  echo "web: serving $OUT/site on http://127.0.0.1:8080/"
-  exec python3 "$ROOT/web/serve.py" "$OUT/site" 8080
+  echo "web: serving $SITE on http://127.0.0.1:8080/"
+  exec python3 "$ROOT/web/serve.py" "$SITE" 8080
 }
 
 browser_test() {
   test_packages
+  if [ "$ADS" = ON ]; then
+    MJ_WEB_ADS=1 NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$SITE" "$OUT/browser-test-ads"
+    return
+  fi
   native_shots
-  NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$OUT/site" "$OUT/browser-test" "$OUT/native-shots"
+  NODE_PATH="$OUT/node/node_modules" node "$ROOT/web/test/play.mjs" "$SITE" "$OUT/browser-test" "$OUT/native-shots"
 }
 
 startup() {
@@ -310,5 +325,5 @@ case "${1:-build}" in
   serve) serve ;;
   test) build; browser_test ;;
   startup) startup "${2:-}" ;;
-  *) echo "usage: bash tools/web.sh [build|fetch|serve|test|test-only|startup [OLD_SITE]]" >&2; exit 2 ;;
+  *) echo "usage: bash tools/web.sh [build|fetch|serve|test|test-only|startup [OLD_SITE]] [--with-ads]" >&2; exit 2 ;;
 esac

@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
     try {
         page = std::make_unique<WebPage>();
         page->options = mj::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        page->options.ads = page->options.ads && MJ_ADS;  // tools/web.sh builds the site ad-free
         mj::ContentPaths paths = mj::FindContentPaths(mj::ExecutableDir());
         StartSounds(std::filesystem::path(paths.assetsDir) / "sounds/recipes");
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "ads/AdFreeService.h"
 #include "ads/LocalAdsProvider.h"
 #include "anim/AnimReaders.h"
 #include "anim/Animator.h"
@@ -45,7 +46,10 @@ void Engine::LoadScene() {
     for (const auto& dir : _config.extraSoundDirs) loader.AddSoundDirectory(dir);
     loader.SetLateClips(_config.lateClips);
     loader.Load(_scene);
-    _ads = std::make_unique<LocalAdsProvider>(_scene, loader.Sprites());
+    if (_config.ads)
+        _ads = std::make_unique<LocalAdsProvider>(_scene, loader.Sprites());
+    else
+        _ads = std::make_unique<AdFreeService>();
     Platform().ads = _ads.get();
 }
 

@@ -34,6 +34,8 @@ struct EngineConfig {
     int width = 1280, height = 720;
     std::optional<Rect> safeArea;
     std::string tracePath;
+    // Advertising through the local provider; without it the ad-free service, which shows nothing.
+    bool ads = true;
     // Clips whose sound arrives after the start (the browser renders them beside the game).
     std::shared_ptr<const LateClips> lateClips;
 };
@@ -48,7 +50,7 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // Reads assets/scene into the scene tree; throws ContentError naming the file and node.
-    // Then starts the built-in advertising service over it.
+    // Then starts the advertising service over it: the built-in one, or the ad-free one.
     void LoadScene();
     void SetGame(std::unique_ptr<Game> game) { _game = std::move(game); }
     Game* GetGame() const { return _game.get(); }

@@ -10,7 +10,8 @@
 // With the native game's screenshots of the same moments (NATIVE_DIR/WxH/NAME.png) the browser's
 // are compared with them; its frame statistics (NATIVE_DIR/WxH/frames.jsonl) are reported beside
 // the browser's. MJ_JOURNEY_DEVICES (names, comma-separated; default all) picks the devices that
-// play the journey.
+// play the journey. MJ_WEB_ADS=1 is for the site built with the stand-in advertising: only its
+// advertising on the menu is played there; every other run checks that the site shows none.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,6 +24,9 @@ const [site, out, nativeShots] = process.argv.slice(2);
 // the two renderers smooth edges differently and the clocks differ by a frame or two.
 const SHOT_TOLERANCE = 12;
 fs.mkdirSync(out, { recursive: true });
+const WITH_ADS = process.env.MJ_WEB_ADS === '1';
+// Every page's advertising events, for the check that the ad-free site has none.
+const adRecords = [];
 
 // Trace lines from the page's console, with waits on them; the sounds asked for before their clip
 // had come are kept apart in `silent` too, and the advertisements' lines in `ads`, and the page's
@@ -41,6 +45,7 @@ class Trace {
       const record = JSON.parse(text);
       record.at = Date.now();
       this.lines.push(record);
+      if (record.ev === 'ad') adRecords.push(record);
       if (record.silent) this.silent.push(record);
       if (record.ev === 'ad') this.ads.push(record);
       this.waiters = this.waiters.filter((w) => !(w.match(record) && (w.resolve(record), true)));
@@ -400,6 +405,19 @@ const SETTLED_SECONDS = 1.3;
 
 // Drags the node at `from` until the outline `outline` is gone (the piece has landed on it);
 // a drop that misses is tried again.
+// The site with advertising: on the menu each kind is requested and loaded, and the banner shows.
+async function playMenuAds(browser, base, device) {
+  const { context, page, trace } = await openGame(browser, base, device);
+  for (const kind of ['interstitial', 'banner', 'rewarded'])
+    for (const action of ['request', 'loaded'])
+      await trace.wait(kind + ' ' + action, (r) => r.ev === 'ad' && r.kind === kind && r.action === action);
+  await poll('the banner on the menu', async () => (await activeChildren(page, 'AdsOverlay')).includes('Banner'), 5);
+  await pause(2);  // the title's cover has cleared
+  await screenshot(page, device, 'menu-ads');
+  await context.close();
+  return { device: device.name, ads: adRecords.length };
+}
+
 async function dragOnto(page, from, outline, what) {
   for (let attempt = 1; attempt <= 3; attempt++) {
     // The game holds a piece two units above the finger, so the finger goes below the outline.
@@ -971,7 +989,8 @@ async function run(name, play) {
     return null;
   }
 }
-for (const device of DEVICES) {
+if (WITH_ADS) await run(DEVICES[0].name + ' menu advertising', () => playMenuAds(browser, base, DEVICES[0]));
+for (const device of WITH_ADS ? [] : DEVICES) {
   const report = await run(device.name, async () => {
     const report = await playDevice(browser, base, device);
     await compareShots(browser, device, report, ['menu', 'hangar']);
@@ -979,7 +998,7 @@ for (const device of DEVICES) {
   });
   if (report) frameRows.push(...frameComparison(device, report));
 }
-for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
+for (const device of WITH_ADS ? [] : DEVICES.filter((d) => journeyDevices.includes(d.name))) {
   await run(device.name + ' journey', async () => {
     const report = await playJourney(browser, base, device);
     // The command post's dots are laid at heights from the seeded random source, which the scenes
@@ -994,8 +1013,14 @@ for (const device of DEVICES.filter((d) => journeyDevices.includes(d.name))) {
     return report;
   });
 }
-for (const serving of POLICY_SERVINGS) await run('the security policy holds, ' + serving.name, () => policyHolds(browser, serving));
-await run('storage refused or full', () => playWithTroubledStorage(browser, DEVICES[0]));
+if (!WITH_ADS) {
+  for (const serving of POLICY_SERVINGS) await run('the security policy holds, ' + serving.name, () => policyHolds(browser, serving));
+  await run('storage refused or full', () => playWithTroubledStorage(browser, DEVICES[0]));
+}
+if (!WITH_ADS) await run('the site shows no advertising', async () => {
+  if (adRecords.length) throw new Error('advertising events: ' + JSON.stringify(adRecords.slice(0, 3)));
+  return { ads: 0 };
+});
 await run('no request leaves the site', async () => {
   if (requests.foreign.length) throw new Error('requests to elsewhere: ' + requests.foreign.slice(0, 5).join(', '));
   return { requests: requests.total };

@@ -6,16 +6,40 @@
 
 namespace mj {
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+namespace {
+
+// The display the player is looking at: the one under the mouse pointer, else the first.
+int CurrentDisplay() {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_Point pointer{x, y};
+    for (int i = 0, count = SDL_GetNumVideoDisplays(); i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fullscreen) {
     // Each press must arrive once: no mouse events made from touches, nor the other way round.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Closing the window is a request the game answers (WindowInput), not an automatic quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "1");
+    // Another window taking the focus pauses the game; it does not fold it away.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("can not open a window: ") + SDL_GetError());
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int display = CurrentDisplay();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(title.c_str(), int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)),
+                               int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), width, height, flags);
     if (!_window) throw std::runtime_error(std::string("can not open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(_window, 320, 240);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
@@ -50,7 +74,12 @@ void SdlWindow::Handle(const SDL_Event& e, Events& events) {
     using K = PointerEvent::Kind;
     switch (e.type) {
         case SDL_QUIT:
-            events.quit = true;
+            events.inputs.push_back(WindowInput::EndRequest);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) events.inputs.push_back(WindowInput::FullscreenKey);
+            if (e.key.keysym.sym == SDLK_ESCAPE) events.inputs.push_back(WindowInput::EscapeKey);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
@@ -60,6 +89,7 @@ void SdlWindow::Handle(const SDL_Event& e, Events& events) {
             events.resumed = true;
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.inputs.push_back(WindowInput::CloseRequest);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 events.paused = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -102,6 +132,18 @@ void SdlWindow::Pointer(int64_t id, PointerEvent::Kind kind, float x, float y, b
 
 void SdlWindow::Present() {
     SDL_RenderPresent(_renderer);
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(_window, &width, &height);
 }
 
 }  // namespace mj

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowInput.h"
 #include "core/Pointer.h"
 #include "runtime/PointerFilter.h"
 
@@ -18,12 +19,13 @@ class SdlWindow {
   public:
     struct Events {
         std::vector<PointerEvent> pointers;
-        bool quit = false;
         bool paused = false;  // focus lost or in the background: stop the loop and the audio
         bool resumed = false;
+        std::vector<WindowInput> inputs;  // in the order they came
     };
 
-    SdlWindow(const std::string& title, int width, int height);
+    // A full-screen window covers the display under the mouse pointer, at the desktop's resolution.
+    SdlWindow(const std::string& title, int width, int height, bool fullscreen = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -34,6 +36,10 @@ class SdlWindow {
     int OutputHeight() const;
     void Poll(Events& events);
     void Present();
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // The window's size on the desktop in screen points.
+    void WindowSize(int& width, int& height) const;
 
   private:
     void Handle(const SDL_Event& e, Events& events);
