@@ -13,6 +13,13 @@ SpacePool::SpacePool(const std::vector<Node*>& asteroids, Node* coin)
     : asteroidTemplates(asteroids), coinTemplate(coin) {}
 
 // Copies land at the top level of the scene, where the original template sat in its own world.
+std::vector<const Node*> SpacePool::MadeNodes() const {
+    std::vector<const Node*> nodes;
+    for (const auto& asteroid : _asteroids) nodes.push_back(asteroid->node);
+    for (const auto& coin : _coins) nodes.push_back(coin->node);
+    return nodes;
+}
+
 Node& SpacePool::Instantiate(const Node& original) {
     auto copy = original.Clone();
     return Platform().scene->Root().AddChild(std::move(copy));

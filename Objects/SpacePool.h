@@ -25,6 +25,11 @@ class SpacePool {
 
     size_t PooledAsteroids() const { return poolAsteroid.size(); }
     size_t PooledCoins() const { return poolCoin.size(); }
+    // Every object it ever made, in the pool or out.
+    size_t MadeAsteroids() const { return _asteroids.size(); }
+    size_t MadeCoins() const { return _coins.size(); }
+    // The scene nodes of every object it made.
+    std::vector<const Node*> MadeNodes() const;
 
     std::deque<Asteroid*> poolAsteroid;  // front first, in hand-back order
     std::vector<Coin*> poolCoin;         // a stack: the last handed back goes out first

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "FrameStats.h"
+#include "LiveCounts.h"
 #include "OutputFiles.h"
 #include "StartCover.h"
 #include "TitleScreen.h"
@@ -19,6 +20,7 @@ constexpr float STEP = 1.0f / FPS;
 constexpr int AUDIO_FRAMES_PER_STEP = 44100 / FPS;
 // Without a script or a time limit a headless run shows a few seconds and stops.
 constexpr float DEFAULT_SECONDS = 10.0f;
+constexpr double COUNTS_PERIOD = 10;
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
@@ -32,6 +34,7 @@ HeadlessRunner::HeadlessRunner(Engine& engine, const Options& options)
     if (!options.script.empty())
         _script = std::make_unique<ScriptRunner>(LoadScript(options.script), options.script);
     if (options.autoplay) _bot = std::make_unique<AutoplayBot>(engine, options.seed);
+    if (options.toddler) _toddler = std::make_unique<RandomToddler>(options.seed);
     if (!options.audioOut.empty()) _wav = std::make_unique<WavWriter>(options.audioOut, 44100);
     if (!options.screenshotDir.empty()) MakeOutputFolder("--screenshot-dir", options.screenshotDir);
     if (!options.frameStats.empty()) _stats = std::make_unique<FrameStats>(options.frameStats);
@@ -121,20 +124,52 @@ void HeadlessRunner::SaveShots() {
     _shots.clear();
 }
 
+// The toddler's move this frame; true while the game is away in the background, when no frame runs.
+bool HeadlessRunner::Disturb() {
+    if (!_toddler) return false;
+    if (auto move = _toddler->Step(*this, _bot && _bot->Busy()))
+        _engine.GetTrace().Emit(TraceRecord("toddler").Add("move", MoveName(*move)));
+    return _toddler->Away();
+}
+
+// Every COUNTS_PERIOD game seconds, and once in each menu visit as the cover clears after the
+// switch: the scene left behind is disposed by then, and no child has touched the menu yet.
+void HeadlessRunner::CountNow() {
+    if (!_options.traceCounts) return;
+    std::string state = CurrentState();
+    if (state != _countedState) {
+        _countedState = state;
+        _menuCover = MenuCover::Switching;
+    }
+    float cover = CoverOpacity(_engine);
+    if (_menuCover == MenuCover::Switching && cover > 0.5f) _menuCover = MenuCover::Covered;
+    if (_menuCover == MenuCover::Covered && cover <= 0.01f && state == "MainMenuState") {
+        _menuCover = MenuCover::Counted;
+        _engine.GetTrace().Emit(LiveCounts(_engine, *_renderer, "menu"));
+    }
+    double now = _engine.GetTime().unscaledTime;
+    if (now + 1e-6 < _nextCounts) return;
+    _nextCounts = now + COUNTS_PERIOD;
+    _engine.GetTrace().Emit(LiveCounts(_engine, *_renderer, "tick"));
+}
+
 int HeadlessRunner::Run() {
     while (!Finished()) {
+        if (Disturb()) continue;
         if (Hold()) continue;
         if (_script) _script->Step(STEP, *this);
         if (_quit) break;
-        if (_bot) _bot->Step(STEP);
+        if (_bot && !(_toddler && _toddler->Busy())) _bot->Step(STEP);
         Step();
+        CountNow();
     }
+    if (_options.traceCounts) _engine.GetTrace().Emit(LiveCounts(_engine, *_renderer, "end"));
     if (!_options.screenshotDir.empty()) {
         _shots.push_back("final");
         SaveShots();
     }
     if (_stats) _stats->Finish();
-    _engine.GetTrace().Emit(TraceRecord("quit"));
+    _engine.Quit();
     return 0;
 }
 

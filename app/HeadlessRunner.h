@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "bot/AutoplayBot.h"
+#include "bot/RandomToddler.h"
 #include "runtime/Engine.h"
 #include "runtime/ScriptRunner.h"
 
@@ -18,7 +19,9 @@ class TitleScreen;
 class WavWriter;
 
 // Runs the game with no window or sound card: fixed 1/30 s steps as fast as the CPU allows,
-// scripted input, screenshots rendered offscreen, the mixed sound optionally into a WAV file.
+// scripted input, screenshots rendered offscreen, the mixed sound optionally into a WAV file. With
+// --toddler a random toddler disturbs the game between the bot's moves; with --trace-counts the trace
+// says now and then what the game holds.
 class HeadlessRunner : public ScriptHost {
   public:
     HeadlessRunner(Engine& engine, const Options& options);
@@ -41,6 +44,8 @@ class HeadlessRunner : public ScriptHost {
 
   private:
     bool Finished() const;
+    bool Disturb();
+    void CountNow();
     void StepAudio();
     void Step();
     bool Hold();
@@ -56,6 +61,7 @@ class HeadlessRunner : public ScriptHost {
     std::unique_ptr<TitleScreen> _title;  // the start-up's cover, as in a window
     std::unique_ptr<ScriptRunner> _script;
     std::unique_ptr<AutoplayBot> _bot;
+    std::unique_ptr<RandomToddler> _toddler;
     std::unique_ptr<WavWriter> _wav;
     std::unique_ptr<FrameStats> _stats;
     std::vector<float> _audio;
@@ -63,6 +69,10 @@ class HeadlessRunner : public ScriptHost {
     RenderQueue _queue;
     bool _quit = false;
     bool _drawn = false;  // the target holds this frame
+    // For --trace-counts: when the next periodic line is due, and the menu visit already counted.
+    double _nextCounts = 0;
+    std::string _countedState;
+    enum class MenuCover { Switching, Covered, Counted } _menuCover = MenuCover::Switching;
 };
 
 }  // namespace mj

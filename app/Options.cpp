@@ -103,6 +103,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.ads = false;
         else if (a == "--fullscreen")
             o.fullscreen = true;
+        else if (a == "--toddler")
+            o.toddler = true;
+        else if (a == "--trace-counts")
+            o.traceCounts = true;
         else
             Fail("unknown option \"" + a + "\"");
     }
@@ -138,6 +142,11 @@ std::string OptionsHelp() {
            "                       time of logic and drawing (p50, p95, max in ms)\n"
            "  --render-every-frame headless: draw every frame, not only those with a screenshot\n"
            "  --no-ads             play as the ad-free game does: no advertisement is requested or shown\n"
+           "  --toddler            headless: a random toddler (seeded by --seed) presses, drags, lets go,\n"
+           "                       presses home, resizes between 4:3 and 21:9 and leaves and comes back,\n"
+           "                       between the moves of the --autoplay bot\n"
+           "  --trace-counts       headless: a \"counts\" trace line every 10 game seconds and in each menu\n"
+           "                       visit: nodes, tweens, handlers, controllers, rasters, memory\n"
            "  --help               this text\n";
 }
 

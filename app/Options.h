@@ -33,6 +33,8 @@ struct Options {
     bool ads = true;
     // The window covers the display it opens on (the desktop entry asks for it); F11 toggles.
     bool fullscreen = false;
+    bool toddler = false;      // headless: a random toddler disturbs the game (and the bot)
+    bool traceCounts = false;  // headless: a "counts" line in the trace now and then
 };
 
 class OptionsError : public std::runtime_error {

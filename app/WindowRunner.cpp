@@ -170,7 +170,7 @@ int WindowRunner::Run() {
         if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
     }
     RememberSize(true);
-    _engine.GetTrace().Emit(TraceRecord("quit"));
+    _engine.Quit();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "AutoplayBot.h"
 
+#include "Gestures.h"
 #include "Players.h"
 #include "game/JourneyTable.h"
 #include "runtime/Engine.h"
@@ -100,8 +101,8 @@ void AutoplayBot::Decide() {
     } else if (_step && _step->stop == JourneyStop::MainMenu) {
         TapNode("UI/MainPage/SaveArea/PlayButton");
     } else if (_step) {
-        std::string base = std::string("UI/") + _step->page + "/";
-        if (!TapNode(base + "HomeButton")) TapNode(base + "SafeArea/HomeButton");
+        for (const std::string& path : HomeButtonPaths(_step->page))
+            if (TapNode(path)) break;
     }
     _nextAction = _inState + _random.Range(SCENE_WAIT_MIN, SCENE_WAIT_MAX);
 }

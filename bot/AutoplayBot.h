@@ -25,6 +25,8 @@ class AutoplayBot {
     // Without stray taps the bot plays exactly that plan (a stray tap may pick another figure).
     AutoplayBot(Engine& engine, unsigned seed, int firstJourney = 0, bool strayTaps = true);
     void Step(float deltaTime);
+    // In the middle of a gesture: the rest of it comes one event a frame.
+    bool Busy() const { return !_pending.empty(); }
     // The journey under way: firstJourney, then one more at each return to the menu.
     int JourneyNumber() const { return _journeys; }
 

@@ -32,6 +32,11 @@ Vec2 ScreenOf(Engine& engine, Vec3 world) {
     return {p.x, p.y};
 }
 
+std::array<std::string, 2> HomeButtonPaths(const std::string& page) {
+    std::string base = "UI/" + page + "/";
+    return {base + "HomeButton", base + "SafeArea/HomeButton"};
+}
+
 Node* ShownRocket(const Node& scene) {
     Node* ships = scene.Find("Ship");
     if (!ships) return nullptr;

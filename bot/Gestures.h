@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/Math.h"
@@ -23,6 +25,8 @@ Vec2 GrabPoint(Engine& engine, const Node& node);
 // Takes the node where its collider is (or at its place) and drags it to the screen point `to`.
 std::vector<PointerEvent> DragNode(Engine& engine, const Node& node, Vec2 to, int frames);
 Vec2 ScreenOf(Engine& engine, Vec3 world);
+// Where a page keeps its home button: on the page, or in its safe area.
+std::array<std::string, 2> HomeButtonPaths(const std::string& page);
 // The rocket shown under the scene's "Ship" node (the profile's), or null.
 Node* ShownRocket(const Node& scene);
 

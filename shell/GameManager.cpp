@@ -93,6 +93,10 @@ std::string GameManager::CurrentStateName() const {
     return state ? state->Name() : std::string();
 }
 
+void GameManager::Close() {
+    if (stateController) stateController->Close();
+}
+
 void GameManager::AddGamesCount() {
     ++_gamesCount;
     if (_gamesCount % 2 == 0 && adsManager) adsManager->ShowInterstitialAd();

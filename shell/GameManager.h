@@ -38,6 +38,7 @@ class GameManager : public Game {
 
     void Update() override;
     std::string CurrentStateName() const override;
+    void Close() override;
     void AddGamesCount();
     int GamesCount() const { return _gamesCount; }
 

@@ -1,6 +1,7 @@
 #include "StateController.h"
 
 #include <string_view>
+#include <utility>
 
 #include "core/Random.h"
 #include "core/Scene.h"
@@ -17,7 +18,9 @@ namespace mj {
 StateController::StateController(IUiManager& uiManager, JourneyTable journey, SpacePool* pool)
     : spacePool(pool), _uiManager(&uiManager), _journey(journey) {}
 
-StateController::~StateController() = default;
+StateController::~StateController() {
+    Close();
+}
 
 void StateController::SetState(std::unique_ptr<IState> state) {
     if (Trace* t = Platform().trace) t->Emit(TraceRecord("state").Add("name", state->Name()));
@@ -45,19 +48,28 @@ void StateController::SetState(JourneyStop stop) {
 
 void StateController::OnOpaque() {
     _uiManager->ShowPage(_state->GetPage());
-    // Dispose may start or kill tweens, never switch scenes, so the list is stable here.
-    std::vector<std::unique_ptr<IController>> leaving;
-    leaving.swap(_leaving);
-    for (auto& old : leaving) {
-        old->Dispose();
-        if (Trace* t = Platform().trace) t->Emit(TraceRecord("dispose").Add("name", old->Name()));
-        OnDisposed.Invoke(*old);
-    }
-    leaving.clear();
+    Dispose(std::exchange(_leaving, {}));
+    // A hint a scene started while it faded out ends with it: the next scene's timer is still locked.
+    if (HandHelper* hand = GameManager::Instance->handHelper.get()) hand->HideHand();
     if (_controller) _controller->Prepare();
     // The screen is covered now: make what the next scene draws ready before it shows.
     if (Scene* scene = Platform().scene) PrepareTexturesOf(scene->Root());
     _uiManager->FadeIn([this] { OnClear(); });
+}
+
+// Dispose may start or kill tweens, never switch scenes, so the list is stable here.
+void StateController::Dispose(std::vector<std::unique_ptr<IController>> controllers) {
+    for (auto& old : controllers) {
+        old->Dispose();
+        if (Trace* t = Platform().trace) t->Emit(TraceRecord("dispose").Add("name", old->Name()));
+        OnDisposed.Invoke(*old);
+    }
+}
+
+void StateController::Close() {
+    std::vector<std::unique_ptr<IController>> open = std::exchange(_leaving, {});
+    if (_controller) open.push_back(std::move(_controller));
+    Dispose(std::move(open));
 }
 
 void StateController::OnClear() {

@@ -34,7 +34,12 @@ class StateController {
     IUiManager& Pages() const { return *_uiManager; }
     void Update();
     void OnScreenResize();
+    // The game ends: every controller still alive is disposed once, the current one last. Also
+    // done when the state controller goes.
+    void Close();
     IController* CurrentController() const { return _controller.get(); }
+    // The current controller and those left but not disposed yet.
+    int LiveControllers() const { return int(_leaving.size()) + (_controller ? 1 : 0); }
     IState* CurrentState() const { return _state.get(); }
 
     // Raised as a controller becomes current and right after it is disposed, so that a test can
@@ -45,6 +50,7 @@ class StateController {
   private:
     void OnOpaque();
     void OnClear();
+    void Dispose(std::vector<std::unique_ptr<IController>> controllers);
 
     IUiManager* _uiManager;
     JourneyTable _journey;

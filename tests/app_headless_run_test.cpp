@@ -169,8 +169,7 @@ TEST(HeadlessRun, TheBotChildPlaysOnAndEveryLeftSceneIsDisposedOnce) {
     EXPECT_GE(hangar, 6) << "the bot keeps starting journeys";
     EXPECT_GE(school, hangar - 1) << "and builds and fuels its rocket each time";
     EXPECT_GE(rockets.size(), 5u) << "a different rocket each journey";
-    EXPECT_GE(disposed, states - 2) << "every scene left behind is disposed";
-    EXPECT_LE(disposed, states - 1) << "and never twice";
+    EXPECT_EQ(disposed, states) << "every scene is disposed once, the one open at the end too";
     EXPECT_GT(shown, 3);
     EXPECT_GE(closed, shown - 1) << "the bot closes the advertisements";
 }

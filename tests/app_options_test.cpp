@@ -57,9 +57,9 @@ TEST(Options, RejectsBadValuesClearly) {
 
 TEST(Options, HelpListsEveryFlag) {
     std::string help = OptionsHelp();
-    for (const char* flag :
-         {"--headless", "--size", "--safe-area", "--seed", "--data-dir", "--script", "--autoplay", "--trace",
-          "--screenshot-dir", "--max-seconds", "--audio-out", "--fullscreen", "--no-ads", "--help"})
+    for (const char* flag : {"--headless", "--size", "--safe-area", "--seed", "--data-dir", "--script",
+                             "--autoplay", "--trace", "--screenshot-dir", "--max-seconds", "--audio-out",
+                             "--fullscreen", "--no-ads", "--toddler", "--trace-counts", "--help"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
@@ -77,4 +77,12 @@ TEST(Options, ReadsTheFullScreenAndAdvertisingFlags) {
     Options plain = ParseOptions({});
     EXPECT_FALSE(plain.fullscreen) << "a plain start opens a window";
     EXPECT_TRUE(plain.ads) << "the development build keeps its advertising";
+}
+
+TEST(Options, ReadsTheSoakFlags) {
+    Options o = ParseOptions({"--toddler", "--trace-counts"});
+    EXPECT_TRUE(o.toddler);
+    EXPECT_TRUE(o.traceCounts);
+    EXPECT_FALSE(ParseOptions({}).toddler);
+    EXPECT_FALSE(ParseOptions({}).traceCounts);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioMixer.h"
@@ -157,3 +158,42 @@ TEST(AudioLimiter, BrokenSamplesGoQuietAndTheSoundComesBack) {
     }
     EXPECT_NEAR(late, 0.5f, 0.01f);
 }
+
+// Peaks close together: when the loudest leaves the window, the next loudest still in it must hold
+// the gain down. Each peak is a (frame, level) pair on both sides.
+struct PeakCase {
+    const char* name;
+    std::vector<std::pair<int, float>> peaks;
+};
+
+void PrintTo(const PeakCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AudioLimiterPeaks : public ::testing::TestWithParam<PeakCase> {};
+
+TEST_P(AudioLimiterPeaks, EveryPeakLeavesTheDelayAtItsOwnGain) {
+    constexpr int FRAMES = 30000;  // long enough for the gain to come back
+    std::vector<float> level(FRAMES, 0.2f);
+    for (auto [frame, peak] : GetParam().peaks) level[size_t(frame)] = peak;
+    AudioLimiter limiter;
+    for (int f = 0; f < FRAMES; ++f) {
+        float s[2] = {level[size_t(f)], -level[size_t(f)]};
+        limiter.Process(s, 1);
+        if (f < AudioLimiter::LOOKAHEAD) continue;
+        float leaving = level[size_t(f - AudioLimiter::LOOKAHEAD)];
+        ASSERT_LE(leaving * limiter.Gain(), AudioLimiter::CEILING * 1.0001f) << "frame " << f;
+        ASSERT_FLOAT_EQ(s[0], leaving * limiter.Gain()) << "frame " << f << " was clipped";
+    }
+    EXPECT_GT(limiter.Gain(), 0.99f) << "the gain comes back after the last peak";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Audio, AudioLimiterPeaks,
+    ::testing::Values(PeakCase{"OneLoudPeak", {{500, 1.6f}}},
+                      PeakCase{"FallingPeaksInsideOneWindow", {{500, 2.0f}, {600, 1.8f}, {700, 1.4f}}},
+                      PeakCase{"RisingPeaksInsideOneWindow", {{500, 1.2f}, {560, 1.5f}, {620, 3.0f}}},
+                      PeakCase{"EqualPeaksJustOverAWindowApart", {{500, 1.5f}, {722, 1.5f}, {944, 1.5f}}},
+                      PeakCase{"ALoudPeakThenALongLowerRun",
+                               {{500, 4.0f}, {650, 1.1f}, {719, 1.3f}, {721, 1.2f}, {800, 1.25f}}}),
+    mj::testing::PrintedName());

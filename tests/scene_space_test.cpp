@@ -40,11 +40,12 @@ class Space : public mj::testing::SceneFixture<JourneyStop::Space, SpaceControll
     int Sfx(const char* name) { return Count({Ev("sfx"), Field("name", name)}); }
     int MoveHints() { return Count({Ev("hint"), Field("kind", "move")}); }
     // A rock of the test's own, on the rocket: the flight takes anything but a coin for an asteroid.
-    Node& RockOnTheRocket() {
+    Node& RockOnTheRocket() { return RockOn(Rocket()); }
+    Node& RockOn(const Node& rocket) {
         Node& rock = engine->GetScene().Root().AddChild("Rock" + std::to_string(_rocks++));
         rock.tag = "Asteroid";
         rock.AddComponent<BoxCollider>().isTrigger = true;
-        rock.SetPosition(Rocket().Position());
+        rock.SetPosition(rocket.Position());
         return rock;
     }
     // Steps until the flight has so many coins in the air.
@@ -349,4 +350,29 @@ TEST_F(Space, LeavingStopsTheEngineLoopAndRestoresItsVolume) {
     Step(SWITCH);
     EXPECT_FALSE(reserve.IsPlaying());
     EXPECT_FLOAT_EQ(reserve.volume, 1);
+}
+
+// Home, then a hit while the flight fades out: no hint points into the scene being left, and a hint
+// that still started then is gone when the menu comes in.
+TEST_F(Space, AfterHomeAHitShowsNoHintAndNoHintReachesTheMenu) {
+    Open();
+    Park();
+    Step(1);
+    Manager().handHelper->HideHand();
+    int hints = MoveHints();
+    Node& rocket = Rocket();
+    PressHome();
+    engine->Frame(STEP);
+    RockOn(rocket);
+    engine->Frame(STEP);
+    EXPECT_EQ(Sfx("RocketHit"), 1) << "the hit itself still happens";
+    EXPECT_EQ(MoveHints(), hints);
+    Manager().handHelper->MoveHelp(rocket.Position(), rocket.Position() + Vec3{0, 2, 0});
+    int menuPages = Count({Ev("page"), Field("name", "MainPage")});
+    for (int i = 0; i < 100 && Count({Ev("page"), Field("name", "MainPage")}) == menuPages; ++i)
+        engine->Frame(STEP);
+    ASSERT_EQ(State(), "MainMenuState");
+    EXPECT_FALSE(Find("Hand").ActiveSelf()) << "a hint over the menu as it fades in";
+    Step(SWITCH);
+    EXPECT_FALSE(Find("Hand").ActiveSelf()) << "a hint over the menu";
 }

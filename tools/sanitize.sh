@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds into ./build-asan with clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs every
-# test under them, then lets the bot play for ten game minutes; any report fails the run.
+# test under them, then lets the bot play with a random toddler beside it, six seeds of half an hour
+# of game time; any report or fault fails the run.
 #   bash tools/sanitize.sh            all of it
 #   bash tools/sanitize.sh tests      the build and the tests only
-#   bash tools/sanitize.sh autoplay   the ten minutes only, in the build made before
+#   bash tools/sanitize.sh autoplay   the toddler soak only, in the build made before
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,20 +38,10 @@ tests() {
   (cd build-asan && ctest --output-on-failure -j"$(nproc)")
 }
 
+# The bot plays with a random toddler disturbing it (tools/soak.sh), several seeds in a row.
 autoplay() {
-  local status=0
   sanitizer_options
-  # Not local: the trap runs after the function has returned.
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  build-asan/moonjourney --headless --autoplay --max-seconds 600 --seed 7 --data-dir "$scratch/data" \
-    >/dev/null 2>"$scratch/err.txt" || status=$?
-  if [ "$status" -ne 0 ] || grep -q -e "Sanitizer" -e "runtime error:" "$scratch/err.txt"; then
-    echo "the sanitized autoplay run failed (exit $status):"
-    head -60 "$scratch/err.txt"
-    exit 1
-  fi
-  echo "Sanitized autoplay: ten game minutes, no reports."
+  bash tools/soak.sh toddler build-asan 1800 1 2 3 4 5 6
 }
 
 case "${1:-all}" in

@@ -2,11 +2,12 @@
 # Every test. Installs what is missing, builds ./build and runs its tests through CTest, then makes
 # the Debian package (the ad-free game) from it and checks it (tools/package.sh); builds
 # ./build-asan with the address and undefined-behaviour sanitizers and runs every test there and
-# ten game minutes of autoplay (tools/sanitize.sh); then builds the site and plays it by touch in
+# the toddler soak (tools/sanitize.sh); beside clang-tidy ./build plays a hundred journeys in one
+# process, whose memory may not grow (tools/soak.sh); then builds the site and plays it by touch in
 # headless Chromium (tools/web.sh, with ./build's synthesiser and native game as its host tools),
 # the ad-free site through the whole journey and the one with advertising on its menu.
 # On two processors no two builds run at once: what the site needs from the network is fetched
-# while ./build compiles, and the sanitized autoplay (one processor) runs beside the site's build.
+# while ./build compiles, and the sanitized toddler soak (one processor) runs beside the site's build.
 # Each phase is timed; the first that fails stops the run and is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,13 +79,18 @@ fi
 phase "native build" bash tools/build.sh
 phase "native tests" ctest --test-dir build --output-on-failure -j"$(nproc)"
 phase "package" bash tools/package.sh
+# One process plays a hundred journeys (one processor) while clang-tidy runs.
+start_background "$logs/long-play.log" bash tools/soak.sh long-play build
+long_play=$last_background
 phase "clang-tidy" bash tools/tidy.sh
+phase "long play (beside)" finish_background "$long_play" "$logs/long-play.log"
+cat "$logs/long-play.log"
 phase "sanitized build and tests" bash tools/sanitize.sh tests
 [ -z "${fetch:-}" ] || phase "site downloads (fetched beside)" finish_background "$fetch" "$logs/web-fetch.log"
 start_background "$logs/sanitized-autoplay.log" bash tools/sanitize.sh autoplay
 autoplay=$last_background
 phase "site build" env MJ_HOST_BUILD=build bash tools/web.sh build
-phase "sanitized autoplay (beside)" finish_background "$autoplay" "$logs/sanitized-autoplay.log"
+phase "sanitized toddler soak (beside)" finish_background "$autoplay" "$logs/sanitized-autoplay.log"
 cat "$logs/sanitized-autoplay.log"
 # The journey through the scenes on the phone only, the largest picture, to keep the run short.
 phase "browser test" env MJ_HOST_BUILD=build MJ_JOURNEY_DEVICES="${MJ_JOURNEY_DEVICES:-phone}" \

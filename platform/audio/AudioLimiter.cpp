@@ -11,7 +11,6 @@ const float RELEASE = 1 - std::exp(-1 / (AudioLimiter::RELEASE_SECONDS * SAMPLE_
 }  // namespace
 
 AudioLimiter::AudioLimiter() {
-    _need.fill(1);
     _lows.fill(ONE);
     _lowSum = ONE * WINDOW;
 }
@@ -20,8 +19,7 @@ AudioLimiter::AudioLimiter() {
 // every peak's need by the time the peak leaves the delay.
 float AudioLimiter::Frame(float need) {
     int slot = _at % WINDOW;
-    _need[size_t(slot)] = need;
-    float low = *std::min_element(_need.begin(), _need.end());
+    float low = LowestNeed(need);
     _lowSum += int64_t(double(low) * double(ONE)) - _lows[size_t(slot)];
     _lows[size_t(slot)] = int64_t(double(low) * double(ONE));
     float target = float(double(_lowSum) / double(ONE * WINDOW));
@@ -35,6 +33,19 @@ float AudioLimiter::Frame(float need) {
         if (target - _gain < 1e-6f) _gain = target;
     }
     return _gain;
+}
+
+// The lowest need of the last WINDOW frames, this one's included.
+float AudioLimiter::LowestNeed(float need) {
+    auto at = [this](int i) -> Need& { return _rising[size_t((_risingFront + i) % WINDOW)]; };
+    int64_t frame = _frames++;
+    if (_risingCount > 0 && at(0).frame + WINDOW <= frame) {
+        _risingFront = (_risingFront + 1) % WINDOW;
+        --_risingCount;
+    }
+    while (_risingCount > 0 && at(_risingCount - 1).need >= need) --_risingCount;
+    at(_risingCount++) = {frame, need};
+    return at(0).need;
 }
 
 void AudioLimiter::Process(float* stereo, int frames) {

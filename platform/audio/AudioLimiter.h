@@ -25,8 +25,17 @@ class AudioLimiter {
     static constexpr int64_t ONE = int64_t(1) << 30;  // fixed point keeps the running sum exact
 
     float Frame(float need);
+    float LowestNeed(float need);
 
-    std::array<float, WINDOW> _need{};    // gain each incoming frame needs
+    // The needs that may still be the lowest of the window, rising from the front: the lowest comes
+    // at once instead of by a scan of the whole window every frame.
+    struct Need {
+        int64_t frame;
+        float need;
+    };
+    std::array<Need, WINDOW> _rising{};
+    int _risingFront = 0, _risingCount = 0;
+    int64_t _frames = 0;
     std::array<int64_t, WINDOW> _lows{};  // lowest need over the window ahead, fixed point
     std::array<float, std::size_t(LOOKAHEAD) * 2> _delay{};
     int _at = 0;

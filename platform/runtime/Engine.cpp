@@ -74,6 +74,11 @@ void Engine::Frame(float realDeltaSeconds) {
     _physics.Step();
 }
 
+void Engine::Quit() {
+    if (_game) _game->Close();
+    _trace.Emit(TraceRecord("quit"));
+}
+
 void Engine::Collect(RenderQueue& queue) {
     queue.Clear();
     CollectDraws(_scene.Root(), queue);

@@ -58,6 +58,8 @@ class Engine {
     // Delivered at the start of the next frame, in order.
     void QueuePointer(PointerEvent event) { _pointers.push_back(event); }
     void Frame(float realDeltaSeconds);
+    // Ends the run: closes the game, then writes the trace's last line.
+    void Quit();
     // Everything visible, in drawing order: world sprites, then the UI.
     void Collect(RenderQueue& queue);
     void Resize(int width, int height) { _screen.Resize(width, height); }

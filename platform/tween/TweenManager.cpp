@@ -96,6 +96,17 @@ int TweenManager::ActiveCount() const {
     return int(Matching([](const Tween&) { return true; }).size());
 }
 
+TweenManager::Held TweenManager::HeldCounts() const {
+    Held held{0, 0, int(_byId.size())};
+    for (const auto* list : {&_tweens, &_pending})
+        for (const auto& t : *list) {
+            if (!t) continue;
+            ++held.tweens;
+            if (dynamic_cast<const Sequence*>(t.get())) ++held.sequences;
+        }
+    return held;
+}
+
 Tween* TweenManager::Find(uint64_t id) const {
     auto it = _byId.find(id);
     return it == _byId.end() ? nullptr : it->second;

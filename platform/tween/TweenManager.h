@@ -49,6 +49,12 @@ class TweenManager {
     bool IsTweening(const void* target) const;
     void KillAll(bool complete = false);
     int ActiveCount() const;
+    // What it holds, killed or not yet dropped: top-level tweens, the sequences among them, and the
+    // ids handles can still find (nested tweens included).
+    struct Held {
+        int tweens = 0, sequences = 0, ids = 0;
+    };
+    Held HeldCounts() const;
 
     // For handles and sequences.
     Tween* Find(uint64_t id) const;

@@ -188,7 +188,8 @@ void SpaceController::HitAsteroid(const Node& asteroid) {
     _hitSpark->GetNode()->SetPosition((rocket.Position() + asteroid.Position()) * 0.5f);
     _hitSpark->Play();
     Random& random = *Platform().random;
-    if (_isHelperEnabled) {
+    // A hit while the flight fades out after home points no hint into a scene being left.
+    if (_isHelperEnabled && IsCurrent()) {
         int d = _ranges[size_t(random.Range(0, int(_ranges.size())))];
         Vec3 from = rocket.Position();
         GameManager::Instance->handHelper->MoveHelp(from, from + Vec3{0, float(d), 0});
