@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ TEST_F(AnimatorEvents, TinyLoopOrHugeStepEndsTheUpdate) {
         float length, step;
     };
     for (const Case& c : {Case{"tiny length", 1e-10f, 1 / 30.f}, Case{"huge step", 1, 1e9f},
-                          Case{"step past float precision", 1, 3e38f}}) {
+                          Case{"step past float precision", 1, 3e38f},
+                          Case{"endless step", 1, std::numeric_limits<float>::infinity()}}) {
         SCOPED_TRACE(c.what);
         Node other{"Other"};
         Animator& spinning = other.AddComponent<Animator>();

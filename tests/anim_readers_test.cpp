@@ -68,6 +68,12 @@ TEST_F(AnimatorReader, RejectsBrokenContent) {
             R"({"type": "animator", "states": {"A": {"speed": 1e9}}})",
             R"({"type": "animator", "states": {"A": {"speed": -1}}})",
             R"({"type": "animator", "states": {"A": {"events": [{"time": "soon", "name": "X"}]}}})",
+            // Keys this far apart blend to an endless position, scale or colour.
+            R"({"type": "animator", "states": {"A": {"tracks": [{"property": "position",
+                 "keys": [[0, [-3e38, 0]], [2, [3e38, 0]]]}]}}})",
+            R"({"type": "animator", "states": {"A": {"tracks": [{"property": "scale", "keys": [[0, [1001, 1]]]}]}}})",
+            R"({"type": "animator", "states": {"A": {"tracks": [{"property": "color",
+                 "keys": [[0, [1, 1, 1, 1]], [1, [3e38, 0, 0, 1]]]}]}}})",
         }) {
         SCOPED_TRACE(text);
         Node other;

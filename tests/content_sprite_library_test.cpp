@@ -55,6 +55,8 @@ TEST(ContentSvgSize, GivesNothingWithoutAUsableSize) {
     EXPECT_FALSE(SvgPixelSize(R"(<svg width="10em" height="2em">)"));
     EXPECT_FALSE(SvgPixelSize(R"(<svgx width="10" height="10">)"));
     EXPECT_FALSE(SvgPixelSize("not svg at all"));
+    // SDL_image stops reading at a NUL, so the picture it would draw is not the one sized.
+    EXPECT_FALSE(SvgPixelSize(std::string("<svg width=\"1\0\" height=\"2\" viewBox=\"0 0 30 10\">", 47)));
 }
 
 std::string PngHeader(uint32_t width, uint32_t height) {

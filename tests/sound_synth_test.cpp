@@ -130,3 +130,31 @@ TEST(SoundRender, RecipeErrorsNameTheProblem) {
     EXPECT_THROW(ReadRecipe(json::parse(R"({"voices": [{"freq": "Q9"}]})")), std::invalid_argument);
     EXPECT_THROW(ReadRecipe(json::parse(R"({"loop": true, "voices": []})")), std::invalid_argument);
 }
+
+// Each would render wrong or never: a negative time wraps round to a huge frame count, a count no int
+// holds is undefined behaviour, and huge counts or lengths take gigabytes.
+TEST(SoundRender, RecipesOutsideTheLimitsAreRefused) {
+    for (
+        const char* text : {
+            R"({"voices": [{"duration": -5}]})",
+            R"({"voices": [{"start": -1}]})",
+            R"({"voices": [{"release": 1e300}]})",
+            R"({"voices": [{"freq": 1e300}]})",
+            R"({"voices": [{"freq": 0}]})",
+            R"({"voices": [{"gain": 1e30}]})",
+            R"({"voices": [{"seed": 1e10}]})",
+            R"({"voices": [{"seed": -1}]})",
+            R"({"voices": [{"repeat": {"count": 1e10, "every": 0.1}}]})",
+            R"({"voices": [{"repeat": {"count": 100000000, "every": 0.1}}]})",
+            R"({"voices": [{"repeat": {"every": 0.1}}]})",
+            R"({"voices": [{"duration": 0.1}], "echo": {"delay": -1}})",
+            R"({"loop": true, "length": 1e300, "voices": []})",
+            R"({"sequence": {"tempo": 0, "instruments": {"a": {}}, "tracks": [{"instrument": "a", "notes": "C4"}]}})",
+            R"({"sequence": {"tempo": 120, "bars": 1e10, "instruments": {}, "tracks": []}})",
+            R"({"sequence": {"tempo": 120, "bars": 100000000, "instruments": {"a": {}},
+                 "tracks": [{"instrument": "a", "notes": "C4"}]}})",
+        }) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ReadRecipe(json::parse(text)), std::invalid_argument);
+    }
+}

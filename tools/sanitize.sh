@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds into ./build-asan with clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs every
-# test under them, then lets the bot play with a random toddler beside it, six seeds of half an hour
-# of game time; any report or fault fails the run.
+# test under them (the fuzz targets' explorations with libFuzzer too), then lets the bot play with a
+# random toddler beside it, six seeds of half an hour of game time; any report or fault fails the run.
 #   bash tools/sanitize.sh            all of it
 #   bash tools/sanitize.sh tests      the build and the tests only
 #   bash tools/sanitize.sh autoplay   the toddler soak only, in the build made before
@@ -13,7 +13,8 @@ root=$PWD
 sanitizer_options() {
   # The fast unwinder runs the tests in less than half the time of the slow one. It misses the frame
   # the one suppression names (SDL allocates there without frame pointers), but no test or autoplay
-  # run reaches that leak now: they pass with an empty suppression file too.
+  # run reaches that leak now: they pass with an empty suppression file too. The SVG fuzz target,
+  # which does reach it, unwinds slowly on its own.
   export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
@@ -28,11 +29,12 @@ tests() {
   fi
   # -O1 builds in two thirds of the time -O2 takes; asserts and the library's bounds checks stay on.
   # Line tables (-g1) are all a report needs, and the libraries build as a few large units (the tests
-  # one by one): together a third less compiling on a small machine.
+  # one by one): together a third less compiling on a small machine. MJ_FUZZ builds the fuzz targets
+  # for libFuzzer, with the libraries they read through instrumented for its coverage.
   cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -D_GLIBCXX_ASSERTIONS" \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
-    -DMJ_WERROR=ON -DMJ_SANITIZE=ON -DMJ_BUILD_BENCH=OFF >/dev/null
+    -DMJ_WERROR=ON -DMJ_SANITIZE=ON -DMJ_FUZZ=ON -DMJ_BUILD_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$(nproc)"
   sanitizer_options
   (cd build-asan && ctest --output-on-failure -j"$(nproc)")

@@ -1,11 +1,13 @@
 #include "AnimReaders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "Animator.h"
 #include "content/JsonRead.h"
+#include "content/SceneBuilder.h"
 
 namespace mj {
 
@@ -20,6 +22,20 @@ AnimProperty ReadProperty(const std::string& name, LoadContext& ctx) {
     if (name == "active") return AnimProperty::Active;
     if (name == "color") return AnimProperty::Color;
     ctx.Fail("unknown animated property \"" + name + "\"");
+}
+
+// Values between two keys are blended, and two far apart (-3e38 to 3e38) blend to infinity; a node
+// may not be placed or scaled past what a scene file could give it either.
+float KeyLimit(AnimProperty property) {
+    return property == AnimProperty::Scale ? SceneBuilder::MAX_SCALE : SceneBuilder::MAX_POSITION;
+}
+
+void RequireWithinLimit(const std::array<float, 4>& value, int components, AnimProperty property,
+                        LoadContext& ctx) {
+    for (int i = 0; i < components; ++i)
+        if (std::fabs(value[size_t(i)]) > KeyLimit(property))
+            ctx.Fail("a key value of this property must be at most " +
+                     std::to_string(int(KeyLimit(property))));
 }
 
 // Returns how many components the value had.
@@ -63,6 +79,7 @@ AnimTrack ReadTrack(const json& data, LoadContext& ctx) {
             ctx.Fail("a key must be [time, value]");
         AnimKey k{json_read::Number(key[0], ctx), {}};
         int components = ReadKeyValue(key[1], track.property, k.value, ctx);
+        RequireWithinLimit(k.value, components, track.property, ctx);
         if (track.components != 0 && components != track.components)
             ctx.Fail("all keys of a track must have the same number of values");
         track.components = components;

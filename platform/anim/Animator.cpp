@@ -175,6 +175,9 @@ void Animator::Advance(const State& state, float step) {
     const bool includeFrom = _fresh;
     _fresh = false;
     float end = _time + step;
+    // An endless step (a huge speed parameter over a long frame) has no phase to land on: a loop
+    // keeps the one it had, a one-shot ends.
+    if (!std::isfinite(end)) end = looping ? from : clip.length;
     int wraps = 0;
     if (looping) {
         for (; end >= clip.length && wraps < MAX_WRAPS; ++wraps) end -= clip.length;

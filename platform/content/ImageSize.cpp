@@ -117,6 +117,9 @@ std::string Number(float v) {
 }  // namespace
 
 std::optional<Vec2> SvgPixelSize(std::string_view svgText) {
+    // XML holds no NUL; SDL_image's parser stops at one, so it would read another picture than the
+    // one sized here (and leak what it made of it).
+    if (svgText.find('\0') != std::string_view::npos) return std::nullopt;
     auto tag = RootTag(svgText);
     if (!tag) return std::nullopt;
     // 0 stands for a side that is missing or in a unit we cannot size.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "SdlHandles.h"
+#include "SvgRaster.h"
 #include "content/FileText.h"
 #include "content/ImageSize.h"
 
@@ -25,11 +26,8 @@ SurfacePtr Rasterise(const std::filesystem::path& file) {
     if (!own) return nullptr;
     float shrink = std::min(1.0f, CHECK_SIDE / std::max(own->x, own->y));
     int width = std::max(1, int(std::lround(own->x * shrink)));
-    SDL_RWops* bytes = SDL_RWFromConstMem(text->data(), int(text->size()));
-    if (!bytes) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(bytes, width, 0));
-    SDL_RWclose(bytes);
-    return surface;
+    int height = std::max(1, int(std::lround(own->y * shrink)));
+    return RasteriseSvg(*text, width, height + 1);
 }
 
 bool ShowsAnything(SDL_Surface& surface) {

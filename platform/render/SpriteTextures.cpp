@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "QuadPlacement.h"
+#include "SvgRaster.h"
 #include "content/FileText.h"
 #include "content/ImageSize.h"
 
@@ -48,10 +49,8 @@ SurfacePtr RasterBand(const std::string& text, int width, int height, const SDL_
     std::optional<std::string> part = SvgPart(text, float(band.x) / scale, float(band.y) / scale,
                                               float(band.w) / scale, float(band.h) / scale);
     if (!part) return nullptr;
-    SDL_RWops* bytes = SDL_RWFromConstMem(part->data(), int(part->size()));
-    if (!bytes) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(bytes, band.w, 0));
-    SDL_RWclose(bytes);
+    // A row more than the band leaves room for the rounding of the picture's height to whole rows.
+    SurfacePtr surface = RasteriseSvg(*part, band.w, band.h + 1);
     if (surface && (surface->w < band.w || surface->h < band.h)) {
         SDL_SetError("band %dx%d rasterised as %dx%d", band.w, band.h, surface->w, surface->h);
         return nullptr;

@@ -1,9 +1,11 @@
 #include "RecipeReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Notes.h"
+#include "RecipeLimits.h"
 #include "Sequencer.h"
 
 namespace mj::sfx {
@@ -95,7 +97,7 @@ double ReadFrequency(const json& value) {
 
 VoiceDesc ReadVoice(const json& j, VoiceDesc voice) {
     if (j.contains("wave")) voice.wave = ParseWaveform(j["wave"].get<std::string>());
-    voice.seed = j.value("seed", voice.seed);
+    voice.seed = uint32_t(ReadInteger(j, "seed", voice.seed, 0, UINT32_MAX));
     ReadTiming(j, voice);
     if (j.contains("freq")) voice.freq = ReadFrequency(j["freq"]);
     ReadEnvelope(j, voice.envelope);
@@ -112,16 +114,17 @@ VoiceDesc ReadVoice(const json& j, VoiceDesc voice) {
 void AppendVoice(const json& j, std::vector<VoiceDesc>& voices) {
     VoiceDesc voice = ReadVoice(j, VoiceDesc());
     if (!j.contains("repeat")) {
-        voices.push_back(voice);
+        AddVoice(voices, voice);
         return;
     }
     const json& repeat = j["repeat"];
-    int count = repeat.at("count");
+    if (!repeat.contains("count")) throw std::invalid_argument("\"repeat\" needs a \"count\"");
+    auto count = int(ReadInteger(repeat, "count", 0, 0, MAX_REPEATS));
     double every = repeat.at("every");
     double ratio = std::pow(2.0, repeat.value("semitones", 0.0) / 12.0);
     double gainStep = repeat.value("gain", 1.0);
     for (int i = 0; i < count; ++i) {
-        voices.push_back(voice);
+        AddVoice(voices, voice);
         voice.start += every;
         voice.freq *= ratio;
         voice.gain *= gainStep;
@@ -145,6 +148,7 @@ Recipe ReadRecipe(const json& j) {
         }
     }
     if (recipe.loop && recipe.length <= 0) throw std::invalid_argument("a loop needs a length");
+    CheckRecipe(recipe);
     return recipe;
 }
 

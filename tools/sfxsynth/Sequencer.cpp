@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Notes.h"
+#include "RecipeLimits.h"
 #include "RecipeReader.h"
 
 namespace mj::sfx {
@@ -111,7 +112,7 @@ void AppendNote(const NoteEvent& event, const Layer& layer, const json& track, d
         voice.gain *= track.value("gain", 1.0) * event.gain;
         voice.pan = track.value("pan", voice.pan);
         voice.seed += uint32_t(event.step) * 13u;
-        voices.push_back(voice);
+        AddVoice(voices, voice);
     }
 }
 
@@ -119,9 +120,12 @@ void AppendNote(const NoteEvent& event, const Layer& layer, const json& track, d
 
 double AppendSequence(const json& sequence, std::vector<VoiceDesc>& voices) {
     double tempo = sequence.at("tempo");
-    int beatsPerBar = sequence.value("beatsPerBar", 4);
-    int stepsPerBeat = sequence.value("stepsPerBeat", 2);
-    int bars = sequence.value("bars", 0);
+    if (!(tempo > 0 && tempo <= MAX_TEMPO))
+        throw std::invalid_argument("\"tempo\" must be above 0 and at most " +
+                                    std::to_string(int(MAX_TEMPO)));
+    auto beatsPerBar = int(ReadInteger(sequence, "beatsPerBar", 4, 1, MAX_BEAT_DIVISION));
+    auto stepsPerBeat = int(ReadInteger(sequence, "stepsPerBeat", 2, 1, MAX_BEAT_DIVISION));
+    auto bars = int(ReadInteger(sequence, "bars", 0, 0, MAX_BARS));
     double stepSeconds = 60.0 / tempo / stepsPerBeat;
     Instruments instruments = ReadInstruments(sequence.at("instruments"));
     json patterns = sequence.value("patterns", json::object());
