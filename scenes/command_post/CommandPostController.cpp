@@ -188,7 +188,7 @@ void CommandPostController::DotsConnected() {
     _celebration->Play();
     // The course is done: no hint may ask for more.
     LockTimer();
-    Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
+    SwitchSceneAfter(NEXT_STATE_DELAY);
 }
 
 void CommandPostController::IdleHelper() {

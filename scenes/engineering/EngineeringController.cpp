@@ -260,7 +260,7 @@ void EngineeringController::UnStickElement() {
 }
 
 void EngineeringController::NextState() {
-    Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
+    SwitchSceneAfter(NEXT_STATE_DELAY);
 }
 
 void EngineeringController::IdleHelper() {

@@ -116,7 +116,7 @@ void GymController::Finish() {
     // The goal is a moment: the flag waves and the gym cheers.
     Sound().PlaySFX(SFXType::Victory1);
     _page->WaveFlag();
-    Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
+    SwitchSceneAfter(NEXT_STATE_DELAY);
 }
 
 void GymController::IdleHelper() {

@@ -91,9 +91,7 @@ void SchoolController::Choose(const SchoolAstronaut& chosen) {
     chosen.Wave();
     GameManager::Instance->playerController->SetAstronautType(chosen.astronautType);
     // The page's slide is this visit's too, so its end never calls into a controller that is gone.
-    Visit().Add(_page->ApplyButtons(false)).OnComplete([this] {
-        Delay(NEXT_STATE_DELAY, [this] { SwitchScene(); });
-    });
+    Visit().Add(_page->ApplyButtons(false)).OnComplete([this] { SwitchSceneAfter(NEXT_STATE_DELAY); });
 }
 
 void SchoolController::IdleHelper() {

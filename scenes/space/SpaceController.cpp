@@ -206,7 +206,7 @@ void SpaceController::ShowMoon() {
     _isHelperEnabled = false;
     _isMoonComing = true;
     Tweens().Move(*_moon, _defaultMoonPosition, MOON_ANIMATION_TIME).SetEase(Ease::Linear).OnComplete([this] {
-        Delay(PLANET_DELAY, [this] { SwitchScene(); });
+        SwitchSceneAfter(PLANET_DELAY);
     });
 }
 
